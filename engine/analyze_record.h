@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/award_list.h"
+#include "engine/conversion_state.h"
+
+namespace engine {
+
+// The text between a value and its status in an award line.
+inline constexpr std::string_view kStatusSeparator = "     - ";
+
+// Analyses state.recordText (trimming it in place): when it holds the entity tag, adds one line
+// for each switched-on award field with a value, marked with the Worked or Confirmed label.
+// Throws AppError for a field length that is not a number; the record then adds nothing.
+void AnalyzeRecord(ConversionState& state, AwardList& list);
+
+// Adds the line of `value` with `status`, keeping one line per value: a confirmed line replaces
+// the worked line of the same value, and a worked line is not added beside a confirmed one.
+void InsertAwardValue(AwardList& list, const ConversionState& state, const std::string& value,
+                      const std::string& status);
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/conversion_run.h"
+
+#include "engine/analyze_record.h"
+#include "engine/entity_tag.h"
+#include "engine/line_count.h"
+#include "engine/line_reader.h"
+#include "engine/output_file.h"
+#include "engine/record_reader.h"
+
+namespace engine {
+
+std::string SummaryText(size_t count) {
+  return "Analize is finished!\n" + std::to_string(count) + " records are saved.";
+}
+
+void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
+  if (host.SourcePath().empty()) {
+    host.ShowError("No source file set!");
+    return;
+  }
+  if (host.OutputPath().empty()) {
+    host.ShowError("No output file set!");
+    return;
+  }
+  host.SetProgressMaximum(CountLines(host.SourcePath()));
+  list.Clear();
+  state.entityTag = BuildEntityTag(host.SelectedCountryLine());
+
+  bool stopped = false;
+  {
+    LineReader reader(host.SourcePath());
+    if (!SkipHeader(reader)) {
+      host.ShowError("<EOH> not found - no valid ADIF file!");
+      return;
+    }
+    host.ShowProgress();
+    ReadRecords(
+        reader, state.recordText,
+        [&](std::int64_t linesRead) {
+          host.SetProgressPosition(linesRead);
+          stopped = !host.ProcessPendingEvents();
+          return !stopped;
+        },
+        [&] { AnalyzeRecord(state, list); });
+  }
+  if (stopped)
+    return;
+  if (list.Count() > 0)
+    AppendLines(host.OutputPath(), list);
+  host.HideProgress();
+  host.ShowInformation(SummaryText(list.Count()));
+}
+
+}  // namespace engine

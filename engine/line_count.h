@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+// Counts the lines of a file for the progress bar: lines end at CR, LF or CR LF, a zero byte ends
+// the text, a last line without a line end counts. Reads the file in blocks. Throws AppError
+// "Cannot open file <path>" when the file can't be opened or read (a folder included).
+std::int64_t CountLines(const std::string& path);
+
+}  // namespace engine

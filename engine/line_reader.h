@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Reads a text file line by line. A line ends at a carriage return, a carriage return and line
+// feed, or a lone line feed; the byte 26 (Ctrl-Z) ends the data; the end of the file ends the
+// last line. Every other byte, zero included, belongs to the line. Lines have no length limit.
+class LineReader {
+ public:
+  // Opens `path` for reading; throws IoError when it can't.
+  explicit LineReader(const std::string& path);
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // The next line without its line end; an empty line once the data is used up. The view stays
+  // valid until the next call.
+  std::string_view ReadLine();
+  // True when no byte is left or the next byte is a Ctrl-Z.
+  bool AtEnd();
+
+ private:
+  bool Fill();
+  size_t FindLineEnd();
+
+  int fd_ = -1;
+  std::vector<char> buf_;
+  size_t pos_ = 0;
+  size_t end_ = 0;
+  bool eof_ = false;
+  bool stopped_ = false;
+  // Positions of the next CR, LF and Ctrl-Z at or after pos_ (end_ when there is none,
+  // kUnknown before the buffer was searched).
+  static constexpr size_t kUnknown = static_cast<size_t>(-1);
+  size_t nextCr_ = kUnknown, nextLf_ = kUnknown, nextEof_ = kUnknown;
+  std::string carry_;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Letters a to z and A to Z are the only ones whose case changes.
+inline char AsciiUpper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+inline char AsciiLower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
+
+// Whether `text` contains `tag`, comparing without regard to case; `tag` is given in lower case.
+bool ContainsNoCase(std::string_view text, std::string_view lowerTag);
+
+// Removes every byte from 0 to 32 from both ends of `text`.
+void TrimControls(std::string& text);
+
+}  // namespace engine

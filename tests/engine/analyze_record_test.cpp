@@ -1,0 +1,137 @@
+#include "engine/analyze_record.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/errors.h"
+
+namespace {
+
+class AnalyzeRecordTest : public testing::Test {
+ protected:
+  AnalyzeRecordTest() { state.entityTag = "<DXCC:3>291"; }
+
+  void Analyze(const std::string& record) {
+    state.recordText = " " + record;
+    engine::AnalyzeRecord(state, list);
+  }
+
+  std::vector<std::string> Lines() const { return {list.begin(), list.end()}; }
+
+  static std::string W(const std::string& v) { return v + "     - Worked"; }
+  static std::string C(const std::string& v) { return v + "     - Confirm."; }
+
+  engine::ConversionState state;
+  engine::AwardList list;
+};
+
+TEST_F(AnalyzeRecordTest, EntityTagMustOccurAsBuilt) {
+  Analyze("<DXCC:3>290 <CNTY:2>AA <EOR>");
+  Analyze("<DXCC:2>29 <CNTY:2>AB <EOR>");
+  Analyze("<MY_DXCC:3>291 <CNTY:2>AC <EOR>");  // the tag begins with "<"
+  Analyze("<dxcc:3>291 <cnty:2>ad <EOR>");     // searched in upper case, value keeps case
+  state.entityTag = "<DXCC:1>5";
+  Analyze("<DXCC:2>50 <CNTY:2>AE <EOR>");
+  state.entityTag = "<dxcc:3>291";  // lower case in the tag never matches
+  Analyze("<dxcc:3>291 <CNTY:2>AF <EOR>");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{W("ad")}));
+}
+
+TEST_F(AnalyzeRecordTest, FieldsTheirFallbackAndCleaning) {
+  Analyze("<DXCC:3>291 <APP_LOGGER32_CNTY:3>L32 <CNTY:3>STD <EOR>");
+  Analyze("<DXCC:3>291 <APP_LOGGER32_CNTY:0> <CNTY:3>XYZ <EOR>");  // no fallback when present
+  Analyze("<DXCC:3>291 <CNTY:6>AB-C D <EOR>");
+  Analyze("<DXCC:3>291 <CNTY:1>- <EOR>");  // empty once cleaned
+  Analyze("<DXCC:3>291 <MY_CNTY:3>ABC <EOR>");
+  Analyze("<DXCC:3>291 <APP_LOGGER32_USER_2:3>U.2 <APP_LOGGER32_USER_3:4>U\t/3 <EOR>");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{W("ABCD"), W("L32"), W("U\t/3"), W("U.2")}));
+}
+
+TEST_F(AnalyzeRecordTest, SwitchesChooseTheFields) {
+  state.cntyOn = false;
+  state.user3On = false;
+  Analyze("<DXCC:3>291 <CNTY:1>A <APP_LOGGER32_USER_2:1>B <APP_LOGGER32_USER_3:1>C <EOR>");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{W("B")}));
+}
+
+TEST_F(AnalyzeRecordTest, OnlyTheFirstOccurrenceCounts) {
+  Analyze("<DXCC:3>291 <CNTY:1>A <EOR> <DXCC:3>291 <CNTY:1>B <QSL_RCVD:1>Y <EOR>");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{C("A")}));
+}
+
+TEST_F(AnalyzeRecordTest, ConfirmationStatus) {
+  const std::pair<std::string, bool> cases[] = {
+      {"<QSL_RCVD:1>Y", true},
+      {"<QSL_RCVD:1>y", true},
+      {"<qsl_rcvd:1>Y", true},
+      {"<QSL_RCVD:01>Y", true},
+      {"<QSL_RCVD:1:S>Y", true},
+      {"<QSL_RCVD:001>Y", true},
+      {"<QSL_RCVD:1>N", false},
+      {"<QSL_RCVD:1>R", false},
+      {"<QSL_RCVD:1>V", false},
+      {"<QSL_RCVD:0>Y", false},
+      {"<LOTW_QSL_RCVD:1>Y", false},
+      {"", false},
+      // A length that is not a number: the character twelve places after the tag's start.
+      {"<QSL_RCVD:X>Y", true},
+      {"<QSL_RCVD:X>N", false},
+      {"<QSL_RCVD:>NY", true},
+      {"<QSL_RCVD:1>", false},
+  };
+  for (const auto& [field, confirmed] : cases) {
+    list.Clear();
+    Analyze("<DXCC:3>291 <CNTY:1>A " + field);
+    EXPECT_EQ(Lines(), std::vector<std::string>{confirmed ? C("A") : W("A")}) << field;
+  }
+}
+
+TEST_F(AnalyzeRecordTest, OneLinePerValueWhateverTheOrder) {
+  Analyze("<DXCC:3>291 <CNTY:1>A <EOR>");
+  Analyze("<DXCC:3>291 <CNTY:1>A <QSL_RCVD:1>Y <EOR>");  // replaces the worked line
+  Analyze("<DXCC:3>291 <CNTY:1>B <QSL_RCVD:1>Y <EOR>");
+  Analyze("<DXCC:3>291 <CNTY:1>b <EOR>");  // not beside a confirmed one
+  Analyze("<DXCC:3>291 <CNTY:1>c <EOR>");
+  Analyze("<DXCC:3>291 <CNTY:1>C <EOR>");  // the line added first stays
+  EXPECT_EQ(Lines(), (std::vector<std::string>{C("A"), C("B"), W("c")}));
+}
+
+TEST_F(AnalyzeRecordTest, LabelsInForceAtEachRecord) {
+  Analyze("<DXCC:3>291 <CNTY:1>A <EOR>");
+  state.workedLabel = "Gearbeitet";
+  state.confirmedLabel = "Bestaetigt";
+  Analyze("<DXCC:3>291 <CNTY:1>B <EOR>");
+  Analyze("<DXCC:3>291 <CNTY:1>C <QSL_RCVD:1>Y <EOR>");
+  EXPECT_EQ(Lines(),
+            (std::vector<std::string>{W("A"), "B     - Gearbeitet", "C     - Bestaetigt"}));
+}
+
+TEST_F(AnalyzeRecordTest, BadLengthStopsAndAddsNothingOfTheRecord) {
+  const std::string record = "<DXCC:3>291 <CNTY:1>A <APP_LOGGER32_USER_3:X> <EOR>";
+  try {
+    Analyze(record);
+    FAIL();
+  } catch (const engine::AppError& e) {
+    EXPECT_STREQ(e.what(), "'X' is not a valid integer value");
+  }
+  EXPECT_EQ(list.Count(), 0u);
+  state.user3On = false;
+  Analyze(record);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{W("A")}));
+  // A malformed field of another entity is never read.
+  Analyze("<DXCC:3>290 <CNTY:X> <EOR>");
+}
+
+TEST_F(AnalyzeRecordTest, TrimsTheRecordText) {
+  state.recordText = " \t<DXCC:3>291 <CNTY:3>ABC\r\x01 ";
+  engine::AnalyzeRecord(state, list);
+  EXPECT_EQ(state.recordText, "<DXCC:3>291 <CNTY:3>ABC");
+  // A value running to the end of the trimmed text is cut there.
+  state.recordText = " <DXCC:3>291 <CNTY:5>XY  \r\n";
+  engine::AnalyzeRecord(state, list);
+  EXPECT_TRUE(list.Present(W("XY")));
+}
+
+}  // namespace

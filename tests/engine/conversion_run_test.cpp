@@ -1,0 +1,250 @@
+#include "engine/conversion_run.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/errors.h"
+#include "support/fake_host.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::Exists;
+using testing_support::FakeHost;
+using testing_support::ReadFile;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+const std::string kHeader = "Exported log\r\n<ADIF_VER:5>3.1.4\r\n<EOH>\r\n";
+
+class RunTest : public testing::Test {
+ protected:
+  RunTest() {
+    host.source = dir.File("log.adi");
+    host.output = dir.File("out.txt");
+    host.country = "  291 UNITED STATES OF AMERICA";
+  }
+
+  void Source(const std::string& bytes) { WriteFile(host.source, bytes); }
+  void Run() { engine::RunConversion(host, state, list); }
+  // Runs and returns the message of the error that stopped the run.
+  std::string RunExpectingError() {
+    try {
+      Run();
+    } catch (const engine::AppError& e) {
+      return e.what();
+    }
+    ADD_FAILURE() << "the run did not fail";
+    return {};
+  }
+  std::string Output() const { return ReadFile(host.output); }
+
+  TempDir dir;
+  FakeHost host;
+  engine::ConversionState state;
+  engine::AwardList list;
+};
+
+TEST_F(RunTest, WholeRunWritesSortedListAndSummary) {
+  Source(kHeader +
+         "<CALL:4>K1AA <DXCC:3>291 <CNTY:5>MA,XX <EOR>\r\n"
+         "<CALL:4>K1AB\r\n<DXCC:3>291\r\n<CNTY:5>CT,YY\r\n<QSL_RCVD:1>Y\r\n<eor>\r\n"
+         "<CALL:4>VE1A <DXCC:1>1 <CNTY:2>NS <EOR>\r\n"
+         "<CALL:4>K1AC <DXCC:3>291 <CNTY:5>AL,ZZ <APP_LOGGER32_USER_2:3>U-2 <EOR>\r\n"
+         "<CALL:4>K1AD <DXCC:3>291 <CNTY:5>WY,QQ\r\n");  // after the last <EOR>: dropped
+  WriteFile(host.output, "earlier run\r\n");
+  Run();
+  EXPECT_EQ(
+      Output(),
+      "earlier run\r\n"
+      "AL,ZZ     - Worked\r\nCT,YY     - Confirm.\r\nMA,XX     - Worked\r\nU2     - Worked\r\n");
+  EXPECT_EQ(host.infos, std::vector<std::string>{"Analize is finished!\n4 records are saved."});
+  EXPECT_TRUE(host.errors.empty());
+  EXPECT_EQ(host.progressMaximum, 12);
+  EXPECT_EQ(host.progressPosition, 9);  // the three header lines are not counted
+  EXPECT_EQ(host.eventRounds, 9);
+  EXPECT_FALSE(host.progressVisible);
+  EXPECT_EQ(state.entityTag, "<DXCC:3>291");
+}
+
+TEST_F(RunTest, LinuxLineEndsAreLines) {
+  Source("header\n<eoh>\n<DXCC:3>291 <CNTY:2>AB <eor>\n<DXCC:3>291\n<CNTY:2>CD\n<eor>\n");
+  Run();
+  EXPECT_EQ(Output(), "AB     - Worked\r\nCD     - Worked\r\n");
+}
+
+TEST_F(RunTest, SummaryCountsLinesNotRecords) {
+  std::string log = kHeader;
+  for (int i = 0; i < 500; ++i)
+    log += "<DXCC:3>291 <CNTY:4>SAME <EOR>\r\n";
+  Source(log);
+  state.user2On = state.user3On = false;
+  Run();
+  EXPECT_EQ(host.infos.back(), "Analize is finished!\n1 records are saved.");
+}
+
+TEST_F(RunTest, EmptyPathsStopBeforeAnything) {
+  host.source.clear();
+  Run();
+  host.source = dir.File("log.adi");
+  host.output.clear();
+  Run();
+  EXPECT_EQ(host.errors, (std::vector<std::string>{"No source file set!", "No output file set!"}));
+  EXPECT_EQ(host.progressMaximum, -1);
+}
+
+TEST_F(RunTest, UnopenableSourceAtTheCount) {
+  EXPECT_EQ(RunExpectingError(), "Cannot open file " + host.source);
+  host.source = dir.path();
+  EXPECT_EQ(RunExpectingError(), "Cannot open file " + dir.path());
+}
+
+TEST_F(RunTest, HeaderEndNotFound) {
+  const std::string cases[] = {
+      "no header end\r\n<DXCC:3>291 <CNTY:2>AB <EOR>\r\n",
+      "<ADIF_VER:5>3.1.4\r\n<EOH>",      // header end on the last line
+      "<ADIF_VER:5>3.1.4\r\n<EOH>\r\n",  // a final line end adds no line
+      "",
+  };
+  for (const std::string& bytes : cases) {
+    Source(bytes);
+    list.Add("stale line");
+    host.errors.clear();
+    Run();
+    EXPECT_EQ(host.errors, std::vector<std::string>{"<EOH> not found - no valid ADIF file!"});
+    EXPECT_EQ(list.Count(), 0u);
+    EXPECT_FALSE(host.progressVisible);
+    EXPECT_FALSE(Exists(host.output));
+  }
+  EXPECT_TRUE(host.infos.empty());
+}
+
+TEST_F(RunTest, NothingFoundCreatesNoFile) {
+  const std::string cases[] = {
+      kHeader + "<DXCC:3>290 <CNTY:2>AB <EOR>\r\n",
+      "<eoh>\r\n\r\n",                        // one empty line after the header
+      "<EOH>\r\n<DXCC:3>291 <CNTY:2>AB\r\n",  // no end of record
+      kHeader + "<CALL:3>K1A <EOR>\r\n\x1A<DXCC:3>291 <CNTY:2>AB <EOR>\r\n",  // after a Ctrl-Z
+  };
+  for (const std::string& bytes : cases) {
+    Source(bytes);
+    Run();
+    EXPECT_EQ(host.infos.back(), "Analize is finished!\n0 records are saved.");
+    EXPECT_FALSE(Exists(host.output));
+  }
+  EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(RunTest, BadLengthStopsTheRunWithoutOutput) {
+  Source(kHeader + "<DXCC:3>291 <CNTY:2>OK <EOR>\r\n<DXCC:3>291 <CNTY:X>AB <EOR>\r\n");
+  EXPECT_EQ(RunExpectingError(), "'X' is not a valid integer value");
+  EXPECT_FALSE(Exists(host.output));
+  EXPECT_TRUE(host.progressVisible);  // left showing until the next run
+  EXPECT_TRUE(list.Present("OK     - Worked"));
+  EXPECT_TRUE(host.infos.empty());
+}
+
+TEST_F(RunTest, InputsChangedDuringTheRun) {
+  Source(kHeader + "<DXCC:3>291 <CNTY:1>A <APP_LOGGER32_USER_2:1>B <EOR>\r\n" +
+         "<DXCC:3>291 <CNTY:1>C <APP_LOGGER32_USER_2:1>D <EOR>\r\n");
+  const std::string laterOutput = dir.File("later.txt");
+  host.onEvents = [&](std::int64_t line) {
+    if (line == 1) {  // after the first record's line, before its analysis
+      state.user2On = false;
+      state.workedLabel = "QSO";
+    }
+    host.output = laterOutput;
+    return true;
+  };
+  Run();
+  EXPECT_EQ(ReadFile(laterOutput), "A     - QSO\r\nC     - QSO\r\n");
+  EXPECT_FALSE(Exists(dir.File("out.txt")));
+}
+
+TEST_F(RunTest, StoppedRunWritesNothing) {
+  Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n<DXCC:3>291 <CNTY:1>B <EOR>\r\n");
+  host.onEvents = [](std::int64_t line) { return line < 2; };
+  Run();
+  EXPECT_FALSE(Exists(host.output));
+  EXPECT_TRUE(host.infos.empty());
+  EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(RunTest, SourceGoneOrUnreadableAfterTheCount) {
+  Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n");
+  host.onMaximum = [&] { std::filesystem::remove(host.source); };
+  EXPECT_EQ(RunExpectingError(), "File not found");
+  host.onMaximum = [&] {
+    std::filesystem::remove(host.source);
+    std::filesystem::create_directory(host.source);
+  };
+  Source(kHeader);
+  EXPECT_EQ(RunExpectingError(), "File access denied");
+}
+
+TEST_F(RunTest, TooManyOpenFiles) {
+  Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n");
+  rlimit old{};
+  getrlimit(RLIMIT_NOFILE, &old);
+  std::vector<int> held;
+  host.onMaximum = [&] {
+    // Use up every descriptor left under a small limit before the source is opened.
+    rlimit low = old;
+    low.rlim_cur = 64;
+    setrlimit(RLIMIT_NOFILE, &low);
+    for (int fd; (fd = dup(0)) >= 0;)
+      held.push_back(fd);
+  };
+  const std::string message = RunExpectingError();
+  for (int fd : held)
+    close(fd);
+  setrlimit(RLIMIT_NOFILE, &old);
+  EXPECT_EQ(message, "Too many open files");
+}
+
+TEST_F(RunTest, OutputErrors) {
+  Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n");
+  WriteFile(dir.File("plain"), "x");
+  const std::pair<std::string, std::string> cases[] = {
+      {dir.path(), "File access denied"},
+      {dir.File("plain/out.txt"), "Invalid filename"},
+      {dir.File(std::string(5000, 'n')), "Invalid filename"},
+  };
+  for (const auto& [path, message] : cases) {
+    host.output = path;
+    EXPECT_EQ(RunExpectingError(), message);
+    EXPECT_TRUE(host.progressVisible);
+  }
+  EXPECT_TRUE(host.infos.empty());
+  EXPECT_EQ(ReadFile(dir.File("plain")), "x");
+}
+
+TEST_F(RunTest, FailedWriteLeavesTheOldFile) {
+  std::string log = kHeader;
+  for (int i = 0; i < 5000; ++i)
+    log += "<DXCC:3>291 <CNTY:6>C" + std::to_string(100000 + i) + " <EOR>\r\n";
+  Source(log);
+  WriteFile(host.output, "old contents\r\n");
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  auto* handler = signal(SIGXFSZ, SIG_IGN);
+  host.onEvents = [&](std::int64_t) {
+    rlimit low = old;
+    low.rlim_cur = 1000;
+    setrlimit(RLIMIT_FSIZE, &low);
+    return true;
+  };
+  const std::string message = RunExpectingError();
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, handler);
+  EXPECT_EQ(message, "I/O error " + std::to_string(EFBIG));
+  EXPECT_EQ(Output(), "old contents\r\n");
+  EXPECT_TRUE(host.infos.empty());
+}
+
+}  // namespace

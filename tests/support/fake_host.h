@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/run_host.h"
+
+namespace testing_support {
+
+// A window stand-in that records what a run shows.
+class FakeHost : public engine::RunHost {
+ public:
+  std::string source, output, country;
+  std::int64_t progressMaximum = -1;
+  std::int64_t progressPosition = 0;
+  bool progressVisible = false;
+  std::vector<std::string> errors, infos;
+  std::int64_t eventRounds = 0;
+  // Called with the line count whenever pending events are served; returns false to stop the run.
+  std::function<bool(std::int64_t)> onEvents;
+  // Called when the progress maximum is set (right after the line count).
+  std::function<void()> onMaximum;
+
+  std::string SourcePath() override { return source; }
+  std::string OutputPath() override { return output; }
+  std::string SelectedCountryLine() override { return country; }
+  void SetProgressMaximum(std::int64_t maximum) override;
+  void ShowProgress() override { progressVisible = true; }
+  void SetProgressPosition(std::int64_t position) override { progressPosition = position; }
+  void HideProgress() override { progressVisible = false; }
+  bool ProcessPendingEvents() override;
+  void ShowError(const std::string& text) override { errors.push_back(text); }
+  void ShowInformation(const std::string& text) override { infos.push_back(text); }
+};
+
+}  // namespace testing_support
