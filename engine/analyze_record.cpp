@@ -1,7 +1,10 @@
 #include "engine/analyze_record.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
+#include "engine/byte_scan.h"
 #include "engine/field_value.h"
 #include "engine/text.h"
 
@@ -13,37 +16,84 @@ constexpr std::string_view kCntyTag = "<CNTY:";
 constexpr std::string_view kUser2Tag = "<APP_LOGGER32_USER_2:";
 constexpr std::string_view kUser3Tag = "<APP_LOGGER32_USER_3:";
 constexpr std::string_view kQslRcvdTag = "<QSL_RCVD:";
+constexpr std::string_view kLoggerPrefix = "<APP_LOGGER32_";
 constexpr size_t kNotFound = std::string_view::npos;
 
-size_t Find(std::string_view haystack, std::string_view needle) {
-  const void* hit = memmem(haystack.data(), haystack.size(), needle.data(), needle.size());
-  return hit ? static_cast<size_t>(static_cast<const char*>(hit) - haystack.data()) : kNotFound;
+// Whether `tag` stands at `at` in `record` once a to z are read as upper case.
+// The first `from` characters are known to match already.
+bool TagAt(std::string_view record, size_t at, std::string_view tag, size_t from = 1) {
+  if (record.size() - at < tag.size()) return false;
+  for (size_t i = from; i < tag.size(); ++i) {
+    if (AsciiUpper(record[at + i]) != tag[i]) return false;
+  }
+  return true;
 }
+
+// The first position of each tag the analysis looks for, found in one pass over the record:
+// every tag begins with "<", so only the places of "<" are compared.
+struct TagPositions {
+  enum Tag { kEntity, kLoggerCnty, kCnty, kUser2, kUser3, kQslRcvd, kCount };
+  size_t at[kCount];
+
+  // Records `t` at `pos` when it is the tag's first occurrence; 1 when it was.
+  int Match(std::string_view record, size_t pos, const std::string_view* tags, Tag t,
+            size_t from = 2) {
+    if (at[t] != kNotFound || !TagAt(record, pos, tags[t], from)) return 0;
+    at[t] = pos;
+    return 1;
+  }
+
+  TagPositions(std::string_view record, std::string_view entityTag) {
+    const std::string_view tags[kCount] = {entityTag, kLoggerCntyTag, kCntyTag,
+                                           kUser2Tag, kUser3Tag,      kQslRcvdTag};
+    std::fill(std::begin(at), std::end(at), kNotFound);
+    int missing = kCount;
+    ForEachByte(record.data(), record.size(), '<', [&](size_t pos) {
+      // Only the tags that can stand here are compared in full.
+      const char second = pos + 1 < record.size() ? AsciiUpper(record[pos + 1]) : '\0';
+      switch (second) {
+        case 'A':
+          if (TagAt(record, pos, kLoggerPrefix, 2)) {
+            const size_t from = kLoggerPrefix.size();
+            missing -= Match(record, pos, tags, kLoggerCnty, from) +
+                       Match(record, pos, tags, kUser2, from) +
+                       Match(record, pos, tags, kUser3, from);
+          }
+          break;
+        case 'C':
+          missing -= Match(record, pos, tags, kCnty);
+          break;
+        case 'Q':
+          missing -= Match(record, pos, tags, kQslRcvd);
+          break;
+        default:
+          break;
+      }
+      if (second == tags[kEntity][1]) missing -= Match(record, pos, tags, kEntity);
+      return missing > 0;
+    });
+  }
+};
 
 // Drops every hyphen and space.
 void Clean(std::string& value) {
   std::erase_if(value, [](char c) { return c == '-' || c == ' '; });
 }
 
-// The value of the first field with `tag` (searched in `upper`, read from `record`), cleaned.
-std::string FieldValue(std::string_view record, std::string_view upper, std::string_view tag) {
-  const size_t at = Find(upper, tag);
-  if (at == kNotFound)
-    return {};
+// The cleaned value of the field whose tag starts at `at`; empty when the tag is absent.
+std::string FieldValue(std::string_view record, std::string_view tag, size_t at) {
+  if (at == kNotFound) return {};
   std::string value = ExtractFieldValue(record, tag, at);
   Clean(value);
   return value;
 }
 
-bool IsConfirmed(std::string_view record, std::string_view upper) {
-  const size_t at = Find(upper, kQslRcvdTag);
-  if (at == kNotFound)
-    return false;
+bool IsConfirmed(std::string_view record, size_t at) {
+  if (at == kNotFound) return false;
   const FieldLength length = ReadFieldLength(record, at, kQslRcvdTag.size());
   size_t first = at + kQslRcvdTag.size() + 2;  // the value of a one-digit length
   if (length.size) {
-    if (*length.size <= 0)
-      return false;
+    if (*length.size <= 0) return false;
     first = length.valueStart;
   }
   return first < record.size() && AsciiUpper(record[first]) == 'Y';
@@ -53,43 +103,43 @@ bool IsConfirmed(std::string_view record, std::string_view upper) {
 
 void InsertAwardValue(AwardList& list, const ConversionState& state, const std::string& value,
                       const std::string& status) {
-  const std::string prefix = value + std::string(kStatusSeparator);
+  thread_local std::string line;
+  line.assign(value).append(kStatusSeparator);
+  const size_t base = line.size();
   const std::string& worked = state.workedLabel;
   if (status != worked) {
-    if (list.Add(prefix + status))
-      list.Remove(prefix + worked);
+    line.append(status);
+    if (list.Present(line)) return;
+    list.Add(line);
+    line.resize(base);
+    list.Remove(line.append(worked));
     return;
   }
-  if (list.Present(prefix + state.confirmedLabel))
-    return;
-  list.Add(prefix + worked);
+  if (list.Present(line.append(state.confirmedLabel))) return;
+  line.resize(base);
+  if (!list.Present(line.append(worked))) list.Add(line);
 }
 
 void AnalyzeRecord(ConversionState& state, AwardList& list) {
   TrimControls(state.recordText);
-  const std::string& record = state.recordText;
-  thread_local std::string upper;
-  upper.resize(record.size());
-  for (size_t i = 0; i < record.size(); ++i)
-    upper[i] = AsciiUpper(record[i]);
-
-  if (Find(upper, state.entityTag) == kNotFound)
-    return;
+  const std::string_view record = state.recordText;
+  const TagPositions tags(record, state.entityTag);
+  if (tags.at[TagPositions::kEntity] == kNotFound) return;
 
   std::string cnty, user2, user3;
   if (state.cntyOn) {
-    cnty = Find(upper, kLoggerCntyTag) != kNotFound ? FieldValue(record, upper, kLoggerCntyTag)
-                                                    : FieldValue(record, upper, kCntyTag);
+    const size_t logger = tags.at[TagPositions::kLoggerCnty];
+    cnty = logger != kNotFound ? FieldValue(record, kLoggerCntyTag, logger)
+                               : FieldValue(record, kCntyTag, tags.at[TagPositions::kCnty]);
   }
-  if (state.user2On)
-    user2 = FieldValue(record, upper, kUser2Tag);
-  if (state.user3On)
-    user3 = FieldValue(record, upper, kUser3Tag);
-  const std::string& status = IsConfirmed(record, upper) ? state.confirmedLabel : state.workedLabel;
+  if (state.user2On) user2 = FieldValue(record, kUser2Tag, tags.at[TagPositions::kUser2]);
+  if (state.user3On) user3 = FieldValue(record, kUser3Tag, tags.at[TagPositions::kUser3]);
+  const std::string& status = IsConfirmed(record, tags.at[TagPositions::kQslRcvd])
+                                  ? state.confirmedLabel
+                                  : state.workedLabel;
 
   for (const std::string* value : {&cnty, &user2, &user3}) {
-    if (!value->empty())
-      InsertAwardValue(list, state, *value, status);
+    if (!value->empty()) InsertAwardValue(list, state, *value, status);
   }
 }
 

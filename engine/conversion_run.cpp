@@ -43,10 +43,8 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
         },
         [&] { AnalyzeRecord(state, list); });
   }
-  if (stopped)
-    return;
-  if (list.Count() > 0)
-    AppendLines(host.OutputPath(), list);
+  if (stopped) return;
+  if (list.Count() > 0) AppendLines(host.OutputPath(), list);
   host.HideProgress();
   host.ShowInformation(SummaryText(list.Count()));
 }

@@ -37,8 +37,7 @@ void ThrowOpenError(int errnum, const std::string& path) {
     const std::string folder =
         slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
     struct stat st {};
-    if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-      errnum = ENOTDIR;
+    if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) errnum = ENOTDIR;
   }
   throw IoError(errnum);
 }

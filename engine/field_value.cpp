@@ -14,12 +14,10 @@ bool IsDigit(char c) {
 // The number of a one- or two-character length text, whose second character (if any) is a digit.
 std::optional<long> ShortLength(std::string_view text) {
   if (text.size() == 1) {
-    if (IsDigit(text[0]))
-      return text[0] - '0';
+    if (IsDigit(text[0])) return text[0] - '0';
     return std::nullopt;
   }
-  if (text.size() != 2)
-    return std::nullopt;
+  if (text.size() != 2) return std::nullopt;
   const long d = text[1] - '0';
   switch (text[0]) {
     case ' ':
@@ -31,8 +29,7 @@ std::optional<long> ShortLength(std::string_view text) {
     case '-':
       return -d;
     default:
-      if (IsDigit(text[0]))
-        return 10 * (text[0] - '0') + d;
+      if (IsDigit(text[0])) return 10 * (text[0] - '0') + d;
       return std::nullopt;
   }
 }
@@ -49,8 +46,7 @@ FieldLength ReadFieldLength(std::string_view record, size_t tagStart, size_t tag
     long n = 0;
     constexpr long kCap = std::numeric_limits<long>::max() / 10 - 10;
     while (lengthEnd < record.size() && IsDigit(record[lengthEnd])) {
-      if (n < kCap)
-        n = 10 * n + (record[lengthEnd] - '0');
+      if (n < kCap) n = 10 * n + (record[lengthEnd] - '0');
       ++lengthEnd;
     }
     result.size = n;
@@ -58,10 +54,8 @@ FieldLength ReadFieldLength(std::string_view record, size_t tagStart, size_t tag
     const size_t width = IsDigit(charAt(at + 1)) ? 2 : 1;
     lengthEnd = at + width;
   }
-  if (at < record.size())
-    result.text.assign(record.substr(at, lengthEnd - at));
-  if (lengthEnd - at <= 2)
-    result.size = ShortLength(result.text);
+  if (at < record.size()) result.text.assign(record.substr(at, lengthEnd - at));
+  if (lengthEnd - at <= 2) result.size = ShortLength(result.text);
   result.valueStart = lengthEnd + 1;
   if (result.size && charAt(lengthEnd) == ':') {
     const size_t close = record.find('>', lengthEnd);
@@ -72,10 +66,8 @@ FieldLength ReadFieldLength(std::string_view record, size_t tagStart, size_t tag
 
 std::string ExtractFieldValue(std::string_view record, std::string_view tag, size_t tagStart) {
   const FieldLength length = ReadFieldLength(record, tagStart, tag.size());
-  if (!length.size)
-    throw AppError("'" + length.text + "' is not a valid integer value");
-  if (*length.size <= 0 || length.valueStart >= record.size())
-    return {};
+  if (!length.size) throw AppError("'" + length.text + "' is not a valid integer value");
+  if (*length.size <= 0 || length.valueStart >= record.size()) return {};
   return std::string(record.substr(length.valueStart, static_cast<size_t>(*length.size)));
 }
 

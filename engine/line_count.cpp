@@ -14,14 +14,13 @@
 namespace engine {
 namespace {
 
-constexpr size_t kBlockSize = 1 << 20;
+constexpr size_t kBlockSize = 1 << 17;
 
 class Fd {
  public:
   explicit Fd(int fd) : fd_(fd) {}
   ~Fd() {
-    if (fd_ >= 0)
-      close(fd_);
+    if (fd_ >= 0) close(fd_);
   }
   int get() const { return fd_; }
 
@@ -29,14 +28,33 @@ class Fd {
   int fd_;
 };
 
+// The line ends in `p`: every CR, and every LF that does not follow a CR (`afterCr` tells
+// whether the byte before the block was one). One plain loop, so that it vectorises; built
+// for AVX2 too where the compiler can choose the version at load time.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+std::int64_t
+CountLineEnds(const char* p, size_t size, bool afterCr) {
+  std::int64_t ends = p[0] == '\r' || (p[0] == '\n' && !afterCr);
+  // Counted in runs of 128 bytes into a byte-wide counter, which vectorises well.
+  for (size_t i = 1; i < size;) {
+    const size_t stop = std::min(size, i + 128);
+    unsigned char run = 0;
+    for (; i < stop; ++i)
+      run += (p[i] == '\r') | ((p[i] == '\n') & (p[i - 1] != '\r'));
+    ends += run;
+  }
+  return ends;
+}
+
 }  // namespace
 
 std::int64_t CountLines(const std::string& path) {
   const AppError cannotOpen("Cannot open file " + path);
   Fd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat st {};
-  if (fd.get() < 0 || fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode))
-    throw cannotOpen;
+  if (fd.get() < 0 || fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) throw cannotOpen;
 
   auto block = std::make_unique<char[]>(kBlockSize);
   std::int64_t lineEnds = 0;
@@ -44,32 +62,20 @@ std::int64_t CountLines(const std::string& path) {
   bool openLine = false;  // text follows the last line end
   for (;;) {
     ssize_t n = read(fd.get(), block.get(), kBlockSize);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n < 0)
-      throw cannotOpen;
-    if (n == 0)
-      break;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw cannotOpen;
+    if (n == 0) break;
     const char* p = block.get();
     size_t size = static_cast<size_t>(n);
     const void* zero = std::memchr(p, 0, size);
-    if (zero)
-      size = static_cast<size_t>(static_cast<const char*>(zero) - p);
+    if (zero) size = static_cast<size_t>(static_cast<const char*>(zero) - p);
     if (size > 0) {
-      lineEnds += std::count(p, p + size, '\r');
-      // A line feed ends a line of its own unless it follows a carriage return.
-      for (const char* lf = p;
-           (lf = static_cast<const char*>(std::memchr(lf, '\n', size - (lf - p)))); ++lf) {
-        const bool pairsWithCr = lf == p ? afterCr : lf[-1] == '\r';
-        if (!pairsWithCr)
-          ++lineEnds;
-      }
+      lineEnds += CountLineEnds(p, size, afterCr);
       const char last = p[size - 1];
       afterCr = last == '\r';
       openLine = last != '\r' && last != '\n';
     }
-    if (zero)
-      break;
+    if (zero) break;
   }
   return lineEnds + (openLine ? 1 : 0);
 }

@@ -7,38 +7,34 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/byte_scan.h"
 #include "engine/errors.h"
 
 namespace engine {
 namespace {
 
-constexpr size_t kBufferSize = 1 << 20;
+constexpr size_t kBufferSize = 1 << 17;
 constexpr char kCtrlZ = 26;
 
 }  // namespace
 
 LineReader::LineReader(const std::string& path) : buf_(kBufferSize) {
   fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0)
-    ThrowOpenError(errno, path);
+  if (fd_ < 0) ThrowOpenError(errno, path);
 }
 
 LineReader::~LineReader() {
-  if (fd_ >= 0)
-    close(fd_);
+  if (fd_ >= 0) close(fd_);
 }
 
 bool LineReader::Fill() {
   pos_ = end_ = 0;
-  nextCr_ = nextLf_ = nextEof_ = kUnknown;
-  if (eof_)
-    return false;
+  if (eof_) return false;
   ssize_t n;
   do {
     n = read(fd_, buf_.data(), buf_.size());
   } while (n < 0 && errno == EINTR);
-  if (n < 0)
-    throw IoError(errno);
+  if (n < 0) throw IoError(errno);
   if (n == 0) {
     eof_ = true;
     return false;
@@ -47,28 +43,17 @@ bool LineReader::Fill() {
   return true;
 }
 
-// The position of the first CR, LF or Ctrl-Z at or after pos_, or end_. Each cached position is
-// searched again only once reading has passed it, so no byte is scanned twice for one character.
+// The position of the first CR, LF or Ctrl-Z at or after pos_, or end_.
 size_t LineReader::FindLineEnd() {
-  auto next = [this](size_t& cached, char c) {
-    if (cached == kUnknown || cached < pos_) {
-      const void* hit = std::memchr(buf_.data() + pos_, c, end_ - pos_);
-      cached = hit ? static_cast<size_t>(static_cast<const char*>(hit) - buf_.data()) : end_;
-    }
-    return cached;
-  };
-  const size_t e = std::min(next(nextLf_, '\n'), next(nextCr_, '\r'));
-  return std::min(e, next(nextEof_, kCtrlZ));
+  return pos_ + FindFirstOf3(buf_.data() + pos_, end_ - pos_, '\r', '\n', kCtrlZ);
 }
 
 std::string_view LineReader::ReadLine() {
   bool carrying = false;
   carry_.clear();
   for (;;) {
-    if (stopped_)
-      return carrying ? std::string_view(carry_) : std::string_view();
-    if (pos_ == end_ && !Fill())
-      return carrying ? std::string_view(carry_) : std::string_view();
+    if (stopped_) return carrying ? std::string_view(carry_) : std::string_view();
+    if (pos_ == end_ && !Fill()) return carrying ? std::string_view(carry_) : std::string_view();
     const size_t e = FindLineEnd();
     const char* start = buf_.data() + pos_;
     const size_t len = e - pos_;
@@ -87,27 +72,21 @@ std::string_view LineReader::ReadLine() {
       if (pos_ == end_) {
         // The line feed that may follow lies in the next block: keep the line before refilling.
         carry_.append(start, len);
-        if (Fill() && buf_[0] == '\n')
-          pos_ = 1;
+        if (Fill() && buf_[0] == '\n') pos_ = 1;
         return carry_;
       }
-      if (buf_[pos_] == '\n')
-        ++pos_;
+      if (buf_[pos_] == '\n') ++pos_;
     }
-    if (!carrying)
-      return {start, len};
+    if (!carrying) return {start, len};
     carry_.append(start, len);
     return carry_;
   }
 }
 
 bool LineReader::AtEnd() {
-  if (stopped_)
-    return true;
-  if (pos_ == end_ && !Fill())
-    return true;
-  if (buf_[pos_] == kCtrlZ)
-    stopped_ = true;
+  if (stopped_) return true;
+  if (pos_ == end_ && !Fill()) return true;
+  if (buf_[pos_] == kCtrlZ) stopped_ = true;
   return stopped_;
 }
 

@@ -33,10 +33,6 @@ class LineReader {
   size_t end_ = 0;
   bool eof_ = false;
   bool stopped_ = false;
-  // Positions of the next CR, LF and Ctrl-Z at or after pos_ (end_ when there is none,
-  // kUnknown before the buffer was searched).
-  static constexpr size_t kUnknown = static_cast<size_t>(-1);
-  size_t nextCr_ = kUnknown, nextLf_ = kUnknown, nextEof_ = kUnknown;
   std::string carry_;
 };
 

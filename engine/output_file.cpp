@@ -26,14 +26,11 @@ class AppendTransaction {
       fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       created_ = fd_ >= 0;
     }
-    if (fd_ < 0)
-      ThrowOpenError(errno, path);
+    if (fd_ < 0) ThrowOpenError(errno, path);
     try {
       struct stat st {};
-      if (fstat(fd_, &st) != 0)
-        Fail(errno);
-      if (S_ISDIR(st.st_mode))
-        Fail(EISDIR);
+      if (fstat(fd_, &st) != 0) Fail(errno);
+      if (S_ISDIR(st.st_mode)) Fail(EISDIR);
       end_ = st.st_size;
       CutAtCtrlZ();
     } catch (...) {
@@ -44,30 +41,24 @@ class AppendTransaction {
   }
 
   ~AppendTransaction() {
-    if (fd_ < 0)
-      return;
-    if (!committed_)
-      Restore();
+    if (fd_ < 0) return;
+    if (!committed_) Restore();
     close(fd_);
   }
 
   // Whether the kept contents end inside a line.
   bool EndsInsideLine() {
-    if (end_ == 0)
-      return false;
+    if (end_ == 0) return false;
     char last = 0;
-    if (pread(fd_, &last, 1, end_ - 1) != 1)
-      Fail(errno ? errno : EIO);
+    if (pread(fd_, &last, 1, end_ - 1) != 1) Fail(errno ? errno : EIO);
     return last != '\r' && last != '\n';
   }
 
   void Write(const char* data, size_t size) {
     while (size > 0) {
       const ssize_t n = pwrite(fd_, data, size, end_ + written_);
-      if (n < 0 && errno == EINTR)
-        continue;
-      if (n <= 0)
-        Fail(n < 0 ? errno : EIO);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) Fail(n < 0 ? errno : EIO);
       data += n;
       size -= static_cast<size_t>(n);
       written_ += n;
@@ -80,8 +71,7 @@ class AppendTransaction {
     if (close(fd) != 0) {
       const int err = errno;
       fd_ = open(path_.c_str(), O_RDWR | O_CLOEXEC);
-      if (fd_ >= 0)
-        Restore(), close(fd_), fd_ = -1;
+      if (fd_ >= 0) Restore(), close(fd_), fd_ = -1;
       throw IoError(err);
     }
     committed_ = true;
@@ -92,21 +82,17 @@ class AppendTransaction {
     const off_t tail = std::min<off_t>(end_, kTailSize);
     char buf[kTailSize];
     const ssize_t n = pread(fd_, buf, static_cast<size_t>(tail), end_ - tail);
-    if (n != tail)
-      Fail(n < 0 ? errno : EIO);
+    if (n != tail) Fail(n < 0 ? errno : EIO);
     const void* z = std::memchr(buf, kCtrlZ, static_cast<size_t>(tail));
-    if (!z)
-      return;
+    if (!z) return;
     const size_t at = static_cast<size_t>(static_cast<const char*>(z) - buf);
     cutBytes_.assign(buf + at, static_cast<size_t>(tail) - at);
     end_ -= static_cast<off_t>(cutBytes_.size());
-    if (ftruncate(fd_, end_) != 0)
-      Fail(errno);
+    if (ftruncate(fd_, end_) != 0) Fail(errno);
   }
 
   void Restore() {
-    if (end_ < 0)
-      return;  // nothing was changed yet
+    if (end_ < 0) return;  // nothing was changed yet
     if (created_) {
       unlink(path_.c_str());
       return;
@@ -132,10 +118,9 @@ void AppendLines(const std::string& path, const AwardList& list) {
   AppendTransaction file(path);
   std::string chunk;
   chunk.reserve(kChunkSize + 256);
-  if (file.EndsInsideLine())
-    chunk += "\r\n";
-  for (const std::string& line : list) {
-    chunk += line;
+  if (file.EndsInsideLine()) chunk += "\r\n";
+  for (const std::string* line : list.Sorted()) {
+    chunk += *line;
     chunk += "\r\n";
     if (chunk.size() >= kChunkSize) {
       file.Write(chunk.data(), chunk.size());

@@ -7,10 +7,8 @@ namespace engine {
 bool SkipHeader(LineReader& reader) {
   for (;;) {
     const bool found = ContainsNoCase(reader.ReadLine(), "<eoh>");
-    if (reader.AtEnd())
-      return false;
-    if (found)
-      return true;
+    if (reader.AtEnd()) return false;
+    if (found) return true;
   }
 }
 
@@ -24,8 +22,7 @@ void ReadRecords(LineReader& reader, std::string& recordText,
     const bool closesRecord = ContainsNoCase(line, "<eor>");
     recordText += ' ';
     recordText += line;
-    if (!onLine(++linesRead))
-      return;
+    if (!onLine(++linesRead)) return;
     if (closesRecord) {
       onRecord();
       recordText.clear();

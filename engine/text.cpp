@@ -5,22 +5,20 @@
 namespace engine {
 
 bool ContainsNoCase(std::string_view text, std::string_view lowerTag) {
-  if (lowerTag.empty())
-    return true;
+  if (lowerTag.empty()) return true;
+  if (text.size() < lowerTag.size()) return false;
+  // Searched from the end: the marks looked for mostly close their line.
   const char first = lowerTag[0];  // "<": a character without case
-  const char* p = text.data();
-  const char* const last = text.data() + text.size();
-  while (static_cast<size_t>(last - p) >= lowerTag.size()) {
-    const void* hit = std::memchr(p, first, static_cast<size_t>(last - p) - lowerTag.size() + 1);
-    if (!hit)
-      return false;
-    p = static_cast<const char*>(hit);
+  size_t span = text.size() - lowerTag.size() + 1;
+  while (span > 0) {
+    const void* hit = memrchr(text.data(), first, span);
+    if (!hit) return false;
+    const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - text.data());
     size_t i = 1;
-    while (i < lowerTag.size() && AsciiLower(p[i]) == lowerTag[i])
+    while (i < lowerTag.size() && AsciiLower(text[at + i]) == lowerTag[i])
       ++i;
-    if (i == lowerTag.size())
-      return true;
-    ++p;
+    if (i == lowerTag.size()) return true;
+    span = at;
   }
   return false;
 }

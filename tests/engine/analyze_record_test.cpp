@@ -18,7 +18,12 @@ class AnalyzeRecordTest : public testing::Test {
     engine::AnalyzeRecord(state, list);
   }
 
-  std::vector<std::string> Lines() const { return {list.begin(), list.end()}; }
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines;
+    for (const std::string* line : list.Sorted())
+      lines.push_back(*line);
+    return lines;
+  }
 
   static std::string W(const std::string& v) { return v + "     - Worked"; }
   static std::string C(const std::string& v) { return v + "     - Confirm."; }

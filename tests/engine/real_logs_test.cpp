@@ -21,8 +21,7 @@ using testing_support::TempDir;
 class RealLogs : public testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::is_directory(SHARED_ADIF_DIR))
-      GTEST_SKIP() << "no shared logs at " << SHARED_ADIF_DIR;
+    if (!fs::is_directory(SHARED_ADIF_DIR)) GTEST_SKIP() << "no shared logs at " << SHARED_ADIF_DIR;
   }
 
   // Runs the whole conversion of `log` for `countryLine`; the error message if one stopped it.
@@ -64,8 +63,7 @@ TEST_F(RealLogs, CountyListsOfTheUnitedStates) {
 TEST_F(RealLogs, EveryLogEndsWithASummaryOrAMessage) {
   for (const auto& entry : fs::directory_iterator(SHARED_ADIF_DIR)) {
     const std::string ext = entry.path().extension().string();
-    if (ext != ".adi" && ext != ".adif")
-      continue;
+    if (ext != ".adi" && ext != ".adif") continue;
     for (const char* country : {"  291 UNITED STATES OF AMERICA", "    1 CANADA", ""}) {
       const std::string error = Run(entry.path(), country);
       const size_t messages = host.infos.size() + host.errors.size() + (error.empty() ? 0 : 1);

@@ -4,8 +4,7 @@ namespace testing_support {
 
 void FakeHost::SetProgressMaximum(std::int64_t maximum) {
   progressMaximum = maximum;
-  if (onMaximum)
-    onMaximum();
+  if (onMaximum) onMaximum();
 }
 
 bool FakeHost::ProcessPendingEvents() {

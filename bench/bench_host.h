@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/run_host.h"
+
+// A window without a window: it keeps the progress value the way the window shows it (a bar
+// that changes only when the shown value changes) and serves no events.
+class BenchHost : public engine::RunHost {
+ public:
+  BenchHost(std::string source, std::string output)
+      : source_(std::move(source)), output_(std::move(output)) {}
+
+  std::string SourcePath() override { return source_; }
+  std::string OutputPath() override { return output_; }
+  std::string SelectedCountryLine() override { return "  291 UNITED STATES OF AMERICA"; }
+  void SetProgressMaximum(std::int64_t maximum) override { maximum_ = maximum > 0 ? maximum : 1; }
+  void ShowProgress() override {}
+  void SetProgressPosition(std::int64_t position) override;
+  void HideProgress() override {}
+  bool ProcessPendingEvents() override { return true; }
+  void ShowError(const std::string& text) override;
+  void ShowInformation(const std::string& text) override { summary_ = text; }
+
+  const std::string& summary() const { return summary_; }
+  int repaints() const { return repaints_; }
+
+ private:
+  std::string source_, output_, summary_;
+  std::int64_t maximum_ = 1;
+  int shown_ = -1;
+  int repaints_ = 0;
+};

@@ -1,0 +1,105 @@
+// Writes a realistic ADIF log for the benchmarks: one record a line with CR LF line ends, or one
+// field a line with LF line ends. Usage: make_bench_log RECORDS record|field OUTPUT
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A small deterministic generator, so that every machine measures the same file.
+struct Random {
+  std::uint64_t state = 0x9E3779B97F4A7C15ull;
+  std::uint32_t Next() {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return static_cast<std::uint32_t>(state >> 11);
+  }
+  std::uint32_t Below(std::uint32_t n) { return Next() % n; }
+};
+
+const int kEntities[] = {291, 1,   110, 6,   202, 50,  100, 108, 150, 223, 230, 236, 239, 248, 263,
+                         266, 269, 281, 284, 287, 318, 339, 375, 387, 446, 497, 503, 504, 209, 227};
+const char* const kStates[] = {"AL", "AK", "AZ", "CA", "CO", "CT", "FL", "GA", "IL", "IN",
+                               "MA", "MI", "NY", "OH", "OK", "PA", "TX", "VA", "WA", "WI"};
+const char* const kBands[] = {"160M", "80M", "40M", "30M", "20M", "17M", "15M", "12M", "10M", "6M"};
+const char* const kModes[] = {"CW", "SSB", "FT8", "RTTY", "FT4"};
+const char* const kNames[] = {"John", "Jos\xC3\xA9", "M\xFCller", "Bj\xC3\xB6rn", "Anna", "Pierre"};
+
+std::string Field(const std::string& name, const std::string& value, const char* type = nullptr) {
+  std::string f = "<" + name + ":" + std::to_string(value.size());
+  if (type) f += std::string(":") + type;
+  return f + ">" + value;
+}
+
+std::string County(Random& r) {
+  // A few thousand distinct values: state, a comma and one of 200 county names.
+  return std::string(kStates[r.Below(20)]) + ",COUNTY " + std::to_string(r.Below(200));
+}
+
+std::vector<std::string> Record(Random& r, long i) {
+  const int entity = r.Below(10) < 4 ? 291 : kEntities[r.Below(30)];
+  std::vector<std::string> f;
+  char call[16];
+  std::snprintf(call, sizeof call, "K%c%ld%c%c", 'A' + static_cast<int>(r.Below(26)), i % 10,
+                'A' + static_cast<int>(r.Below(26)), 'A' + static_cast<int>(r.Below(26)));
+  f.push_back(Field("CALL", call));
+  f.push_back(Field("QSO_DATE", "20" + std::to_string(10 + r.Below(15)) + "0615", "D"));
+  f.push_back(Field("TIME_ON", "1234" + std::to_string(10 + r.Below(50))));
+  f.push_back(Field("BAND", kBands[r.Below(10)]));
+  f.push_back(Field("MODE", kModes[r.Below(5)]));
+  f.push_back(Field("FREQ", "14.0" + std::to_string(100 + r.Below(900)), "N"));
+  f.push_back(Field("RST_SENT", "599"));
+  f.push_back(Field("RST_RCVD", "599"));
+  f.push_back(Field("NAME", kNames[r.Below(6)]));
+  f.push_back(Field("DXCC", std::to_string(entity)));
+  if (r.Below(3) == 0) {
+    f.push_back(Field("APP_LOGGER32_CNTY", County(r)));
+  } else {
+    f.push_back(Field("CNTY", County(r)));
+  }
+  if (r.Below(4) == 0)
+    f.push_back(Field("APP_LOGGER32_USER_2", "U2-" + std::to_string(r.Below(500))));
+  if (r.Below(5) == 0)
+    f.push_back(Field("APP_LOGGER32_USER_3", "U3 " + std::to_string(r.Below(300))));
+  f.push_back(Field("GRIDSQUARE", "FN" + std::to_string(10 + r.Below(90))));
+  f.push_back(Field("QSL_SENT", r.Below(2) ? "Y" : "N"));
+  f.push_back(Field("QSL_RCVD", r.Below(3) == 0 ? "Y" : "N"));
+  f.push_back(Field("COMMENT", "tnx fer QSO, 73 es gl \xB0" + std::to_string(r.Below(1000))));
+  f.push_back(Field("APP_LOGGER32_QSO_NUMBER", std::to_string(i + 1)));
+  return f;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s RECORDS record|field OUTPUT\n", argv[0]);
+    return 2;
+  }
+  const long records = std::atol(argv[1]);
+  const bool oneFieldALine = std::string(argv[2]) == "field";
+  std::FILE* out = std::fopen(argv[3], "wb");
+  if (!out) {
+    std::perror(argv[3]);
+    return 1;
+  }
+  const char* eol = oneFieldALine ? "\n" : "\r\n";
+  std::fprintf(out, "Benchmark log%s<ADIF_VER:5>3.1.4%s<PROGRAMID:5>bench%s<EOH>%s", eol, eol, eol,
+               eol);
+  Random r;
+  std::string line;
+  for (long i = 0; i < records; ++i) {
+    line.clear();
+    for (const std::string& field : Record(r, i)) {
+      line += field;
+      line += oneFieldALine ? eol : " ";
+    }
+    line += "<EOR>";
+    line += eol;
+    std::fwrite(line.data(), 1, line.size(), out);
+  }
+  return std::fclose(out) == 0 ? 0 : 1;
+}

@@ -1,0 +1,164 @@
+// Measures a whole headless conversion run against one plain pass over the same file that only
+// counts its line feeds (large blocks and memchr, the way `wc -l` reads), in the same process,
+// and the peak memory of a process that does nothing but the run.
+//
+// Usage: run_benchmark RECORD_LOG FIELD_LOG WORK_DIR [benchmark flags]
+//        run_benchmark --headless-only LOG OUTPUT
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_host.h"
+#include "engine/analyze_record.h"
+#include "engine/conversion_run.h"
+
+extern char** environ;
+
+namespace {
+
+long CountLineFeeds(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY);
+  if (fd < 0) std::abort();
+  constexpr size_t kBlock = 1 << 17;
+  auto buf = std::make_unique<char[]>(kBlock);
+  long lines = 0;
+  for (ssize_t n; (n = read(fd, buf.get(), kBlock)) > 0;) {
+    const char* p = buf.get();
+    const char* end = p + n;
+    while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p))))) {
+      ++lines;
+      ++p;
+    }
+  }
+  close(fd);
+  return lines;
+}
+
+std::string HeadlessRun(const std::string& log, const std::string& output) {
+  std::filesystem::remove(output);
+  BenchHost host(log, output);
+  engine::ConversionState state;
+  engine::AwardList list;
+  engine::RunConversion(host, state, list);
+  return host.summary();
+}
+
+// Keeps the mean real time of every benchmark by name.
+class Recorder : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs)
+      seconds[run.run_name.function_name] = run.GetAdjustedRealTime() / 1e3;
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> seconds;  // milliseconds, as the benchmarks are reported
+};
+
+// The peak resident memory, in MB, of a child process that only runs the conversion.
+double PeakRssOfHeadlessRun(const std::string& log, const std::string& output) {
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  std::vector<std::string> args = {self, "--headless-only", log, output};
+  std::vector<char*> argv;
+  for (auto& a : args)
+    argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid;
+  if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return usage.ru_maxrss / 1024.0;
+}
+
+double SecondsOfWcL(const std::string& log) {
+  const auto start = std::chrono::steady_clock::now();
+  const std::string command = "wc -l '" + log + "' > /dev/null";
+  if (std::system(command.c_str()) != 0) return -1;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--headless-only") {
+    HeadlessRun(argv[2], argv[3]);
+    return 0;
+  }
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: %s RECORD_LOG FIELD_LOG WORK_DIR [benchmark flags]\n", argv[0]);
+    return 2;
+  }
+  const std::vector<std::pair<std::string, std::string>> variants = {{"one-record-a-line", argv[1]},
+                                                                     {"one-field-a-line", argv[2]}};
+  const std::string output = std::string(argv[3]) + "/bench-output.txt";
+  for (const auto& [name, log] : variants) {
+    benchmark::RegisterBenchmark(("counting pass/" + name).c_str(),
+                                 [log = log](benchmark::State& s) {
+                                   for (auto _ : s)
+                                     benchmark::DoNotOptimize(CountLineFeeds(log));
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(("whole run/" + name).c_str(),
+                                 [log = log, output](benchmark::State& s) {
+                                   for (auto _ : s)
+                                     benchmark::DoNotOptimize(HeadlessRun(log, output));
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
+        ->UseRealTime();
+  }
+  // The award list with many distinct values: one line each, half of them confirmed later.
+  benchmark::RegisterBenchmark(
+      "award list/100000 distinct values",
+      [](benchmark::State& s) {
+        for (auto _ : s) {
+          engine::ConversionState state;
+          engine::AwardList list;
+          for (int i = 0; i < 100000; ++i) {
+            engine::InsertAwardValue(list, state, "VALUE" + std::to_string(i), state.workedLabel);
+          }
+          for (int i = 0; i < 100000; i += 2) {
+            engine::InsertAwardValue(list, state, "value" + std::to_string(i),
+                                     state.confirmedLabel);
+          }
+          benchmark::DoNotOptimize(list.Sorted().size());
+        }
+      })
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(3)
+      ->UseRealTime();
+  int benchArgc = argc - 3;
+  std::vector<char*> benchArgv = {argv[0]};
+  for (int i = 4; i < argc; ++i)
+    benchArgv.push_back(argv[i]);
+  benchmark::Initialize(&benchArgc, benchArgv.data());
+  Recorder recorder;
+  benchmark::RunSpecifiedBenchmarks(&recorder);
+
+  std::printf("\n%s\n", HeadlessRun(variants[0].second, output).c_str());
+  for (const auto& [name, log] : variants) {
+    const double run = recorder.seconds["whole run/" + name];
+    const double count = recorder.seconds["counting pass/" + name];
+    std::printf("%s: counting pass %.0f ms, wc -l %.0f ms\n", name.c_str(), count * 1e3,
+                SecondsOfWcL(log) * 1e3);
+    std::printf("%s: whole run / counting pass: %.2f x, peak RSS %.0f MB\n", name.c_str(),
+                run / count, PeakRssOfHeadlessRun(log, output));
+  }
+  std::filesystem::remove(output);
+  return 0;
+}
