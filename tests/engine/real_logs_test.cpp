@@ -1,5 +1,5 @@
 // Whole runs over real logs written by other programs (kept outside the project; skipped when
-// they are absent). The expected lists were worked out by tests/data/expected_awards.py, a
+// they are absent). The expected lists were worked out by tests/fixtures/expected_awards.py, a
 // separate reading of the logs with a proper ADIF field parser.
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ class RealLogs : public testing::Test {
 
 TEST_F(RealLogs, CountyListsOfTheUnitedStates) {
   state.user2On = state.user3On = false;
-  const fs::path expected = fs::path(TEST_DATA_DIR) / "expected";
+  const fs::path expected = fs::path(FIXTURES_DIR) / "expected";
   int compared = 0;
   for (const auto& entry : fs::directory_iterator(expected)) {
     const std::string name = entry.path().stem().stem().string();  // NAME.291.txt

@@ -1,0 +1,48 @@
+#include "data/settings.h"
+
+namespace data {
+namespace {
+
+constexpr const char* kFiles = "Files";
+constexpr const char* kAwards = "Awards";
+constexpr const char* kAppend = "Append";
+constexpr const char* kQsosInfo = "QSOs info";
+constexpr const char* kKeysRead[3] = {"CNTY", "User2", "User3"};
+constexpr const char* kKeysWritten[3] = {"CNTY", "USER2", "USER3"};
+constexpr const char* kFallbackCaptions[3] = {"CNTY", "User2", "User3"};
+
+}  // namespace
+
+void SettingsFile::Load(Settings& s) {
+  loaded_ = true;
+  if (ini_.Exists()) {
+    s.sourcePath = ini_.ReadString(kFiles, "ADIF file", s.sourcePath);
+    s.outputPath = ini_.ReadString(kFiles, "Tovrek file", s.outputPath);
+    for (int i = 0; i < 3; ++i)
+      s.captions[i] = ini_.ReadString(kAwards, kKeysRead[i], s.captions[i]);
+    for (int i = 0; i < 3; ++i)
+      s.switches[i] = ini_.ReadBool(kAppend, kKeysRead[i], s.switches[i]);
+    s.country = ini_.ReadInteger(kAwards, "Country", s.country);
+    for (int i = 0; i < 3; ++i) {
+      if (s.captions[i].empty()) s.captions[i] = kFallbackCaptions[i];
+    }
+    s.workedLabel = ini_.ReadString(kQsosInfo, "Worked", s.workedLabel);
+    s.confirmedLabel = ini_.ReadString(kQsosInfo, "Confirmed", s.confirmedLabel);
+  }
+  if (s.workedLabel.empty()) s.workedLabel = "Worked";
+  if (s.confirmedLabel.empty()) s.confirmedLabel = "Confirm.";
+}
+
+void SettingsFile::Save(const Settings& s) {
+  ini_.WriteString(kFiles, "ADIF file", s.sourcePath);
+  ini_.WriteString(kFiles, "Tovrek file", s.outputPath);
+  for (int i = 0; i < 3; ++i)
+    ini_.WriteString(kAwards, kKeysWritten[i], s.captions[i]);
+  for (int i = 0; i < 3; ++i)
+    ini_.WriteBool(kAppend, kKeysWritten[i], s.switches[i]);
+  ini_.WriteInteger(kAwards, "Country", s.country);
+  ini_.WriteString(kQsosInfo, "Worked", s.workedLabel);
+  ini_.WriteString(kQsosInfo, "Confirmed", s.confirmedLabel);
+}
+
+}  // namespace data

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "data/ini_file.h"
+
+namespace data {
+
+// The file name of the settings, in the program folder.
+inline constexpr const char* kSettingsFileName = "kelmora.ini";
+
+// What the program remembers between uses.
+struct Settings {
+  std::string sourcePath;
+  std::string outputPath;
+  std::array<std::string, 3> captions = {"CNTY", "USER2", "USER3"};  // the three switches
+  std::array<bool, 3> switches = {true, true, true};
+  int country = -1;  // index of the selected country line, -1 for none
+  std::string workedLabel;
+  std::string confirmedLabel;
+};
+
+// The settings file of the program folder `folder` (which ends with a path separator).
+class SettingsFile {
+ public:
+  explicit SettingsFile(const std::string& folder) : ini_(folder + kSettingsFileName) {}
+
+  const std::string& path() const { return ini_.path(); }
+
+  // Reads the stored values over `settings`, which holds the current state: a missing key or a
+  // value that is not a number keeps it. Empty captions get their fallbacks, and empty labels
+  // the defaults "Worked" and "Confirm.", whether or not the file exists.
+  void Load(Settings& settings);
+
+  // Writes all eleven keys in order; throws AppError "Unable to write to <path>" at the first key
+  // that can't be written (the keys after it are not written).
+  void Save(const Settings& settings);
+
+  // Whether Load has run: a window whose settings were never loaded shows its start state, which
+  // must not overwrite the user's file.
+  bool loaded() const { return loaded_; }
+
+ private:
+  IniFile ini_;
+  bool loaded_ = false;
+};
+
+}  // namespace data

@@ -1,0 +1,127 @@
+#include "data/settings.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+
+#include "engine/errors.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::Exists;
+using testing_support::ReadFile;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+class SettingsTest : public testing::Test {
+ protected:
+  std::string Path() const { return dir.File("kelmora.ini"); }
+  data::Settings Loaded() {
+    data::SettingsFile file(dir.path() + "/");
+    data::Settings s;
+    s.country = 264;
+    file.Load(s);
+    EXPECT_TRUE(file.loaded());
+    return s;
+  }
+
+  TempDir dir;
+};
+
+TEST_F(SettingsTest, FirstUse) {
+  const data::Settings s = Loaded();
+  EXPECT_EQ(s.sourcePath, "");
+  EXPECT_EQ(s.outputPath, "");
+  EXPECT_EQ(s.captions, (std::array<std::string, 3>{"CNTY", "USER2", "USER3"}));
+  EXPECT_EQ(s.switches, (std::array<bool, 3>{true, true, true}));
+  EXPECT_EQ(s.country, 264);
+  EXPECT_EQ(s.workedLabel, "Worked");
+  EXPECT_EQ(s.confirmedLabel, "Confirm.");
+  EXPECT_FALSE(Exists(Path()));
+}
+
+TEST_F(SettingsTest, AllElevenKeysRoundTrip) {
+  data::Settings s;
+  s.sourcePath = "/home/op/log 2024.adi";
+  s.outputPath = " /tmp/out.txt";
+  s.captions = {"Counties", "", "Grid \"squares\""};
+  s.switches = {false, true, false};
+  s.country = 12;
+  s.workedLabel = "Gearbeitet";
+  s.confirmedLabel = "Bestätigt";
+  data::SettingsFile file(dir.path() + "/");
+  EXPECT_FALSE(file.loaded());
+  file.Save(s);
+  EXPECT_EQ(
+      ReadFile(Path()),
+      "[Files]\r\nADIF file=/home/op/log 2024.adi\r\nTovrek file=\" /tmp/out.txt\"\r\n\r\n"
+      "[Awards]\r\nCNTY=Counties\r\nUSER2=\r\nUSER3=\"Grid \"squares\"\"\r\nCountry=12\r\n\r\n"
+      "[Append]\r\nCNTY=0\r\nUSER2=1\r\nUSER3=0\r\n\r\n"
+      "[QSOs info]\r\nWorked=Gearbeitet\r\nConfirmed=Bestätigt\r\n");
+  const data::Settings back = Loaded();
+  EXPECT_EQ(back.sourcePath, s.sourcePath);
+  EXPECT_EQ(back.outputPath, s.outputPath);
+  EXPECT_EQ(back.captions, (std::array<std::string, 3>{"Counties", "User2", "Grid \"squares\""}));
+  EXPECT_EQ(back.switches, s.switches);
+  EXPECT_EQ(back.country, 12);
+  EXPECT_EQ(back.workedLabel, s.workedLabel);
+  EXPECT_EQ(back.confirmedLabel, s.confirmedLabel);
+}
+
+TEST_F(SettingsTest, HandEditedFile) {
+  WriteFile(Path(),
+            "[awards]\nuser2=\nUSER3=Third\ncountry=5000\n[APPEND]\ncnty=yes\nUser2=2\nuser3=0x0\n"
+            "[QSOs Info]\nworked=\nCONFIRMED=  QSL  \n");
+  const data::Settings s = Loaded();
+  EXPECT_EQ(s.captions, (std::array<std::string, 3>{"CNTY", "User2", "Third"}));
+  EXPECT_EQ(s.switches, (std::array<bool, 3>{true, true, false}));
+  EXPECT_EQ(s.country, 5000);  // the window selects nothing for an index beyond its list
+  EXPECT_EQ(s.workedLabel, "Worked");
+  EXPECT_EQ(s.confirmedLabel, "QSL");
+}
+
+TEST_F(SettingsTest, EmptyCaptionsGetFallbacks) {
+  WriteFile(Path(), "[Awards]\nCNTY=\nUSER2=\nUSER3=\n");
+  EXPECT_EQ(Loaded().captions, (std::array<std::string, 3>{"CNTY", "User2", "User3"}));
+}
+
+TEST_F(SettingsTest, FailedSaveStopsAtTheFailingKey) {
+  data::Settings s;
+  s.sourcePath = std::string(60, 's');
+  s.outputPath = std::string(60, 'o');
+  data::SettingsFile file(dir.path() + "/");
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  auto* handler = signal(SIGXFSZ, SIG_IGN);
+  rlimit low = old;
+  low.rlim_cur = 100;  // room for the first key only
+  setrlimit(RLIMIT_FSIZE, &low);
+  std::string message;
+  try {
+    file.Save(s);
+  } catch (const engine::AppError& e) {
+    message = e.what();
+  }
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, handler);
+  EXPECT_EQ(message, "Unable to write to " + Path());
+  EXPECT_EQ(ReadFile(Path()), "[Files]\r\nADIF file=" + s.sourcePath + "\r\n");
+}
+
+TEST_F(SettingsTest, FolderInThePlaceOfTheFile) {
+  std::filesystem::create_directory(Path());
+  const data::Settings s = Loaded();  // nothing to read
+  EXPECT_EQ(s.workedLabel, "Worked");
+  data::SettingsFile file(dir.path() + "/");
+  try {
+    file.Save(s);
+    FAIL();
+  } catch (const engine::AppError& e) {
+    EXPECT_EQ(std::string(e.what()), "Unable to write to " + Path());
+  }
+}
+
+}  // namespace
