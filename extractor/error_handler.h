@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace extractor {
+
+// The program's name in its error messages and on the task bar.
+inline constexpr const char* kApplicationTitle = "ADIF to Tovrek generator";
+
+// The text shown for an error message: a full stop is added when the last character's code is
+// greater than that of ".".
+QString ErrorText(const QString& message);
+
+// The general error handler: a message box captioned with the application title, with the
+// error icon and OK.
+void ShowApplicationError(QWidget* parent, const QString& message);
+
+// Runs a command; any error that leaves it is shown by the general error handler, so that no
+// exception reaches the event loop. Returns false when the command failed.
+bool RunCommand(QWidget* parent, const std::function<void()>& command);
+
+}  // namespace extractor

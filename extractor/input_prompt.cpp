@@ -1,0 +1,47 @@
+#include "extractor/input_prompt.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace extractor {
+
+QString InputBox(QWidget* parent, const QString& caption, const QString& prompt,
+                 const QString& text) {
+  QDialog dialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                             Qt::MSWindowsFixedSizeDialogHint);
+  dialog.setObjectName("InputBox");
+  dialog.setWindowTitle(caption);
+  dialog.setFixedSize(291, 117);
+
+  auto* label = new QLabel(prompt, &dialog);
+  label->setObjectName("Prompt");
+  label->setGeometry(8, 10, 275, 16);
+  auto* edit = new QLineEdit(&dialog);
+  edit->setObjectName("Edit");
+  edit->setGeometry(8, 32, 275, 21);
+  edit->setMaxLength(255);
+  edit->setText(text.left(255));
+  edit->selectAll();
+  auto* ok = new QPushButton("OK", &dialog);
+  ok->setObjectName("OK");
+  ok->setGeometry(66, 76, 75, 25);
+  ok->setDefault(true);
+  auto* cancel = new QPushButton("Cancel", &dialog);
+  cancel->setObjectName("Cancel");
+  cancel->setGeometry(150, 76, 75, 25);
+  QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    dialog.move(area.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
+  }
+  edit->setFocus();
+  return dialog.exec() == QDialog::Accepted ? edit->text() : text;
+}
+
+}  // namespace extractor

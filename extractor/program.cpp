@@ -1,0 +1,35 @@
+#include "extractor/program.h"
+
+#include <QFile>
+#include <QTimer>
+
+#include "extractor/error_handler.h"
+#include "extractor/tform1.h"
+
+namespace extractor {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(kApplicationTitle);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  bool result = false;
+  RunCommand(nullptr, [&] { result = QApplication::notify(receiver, event); });
+  return result;
+}
+
+int RunProgram(const std::string& folder) {
+  TForm1 form(folder);
+  if (form.endRequested()) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+  form.move(296, 133);
+  form.show();
+  return QApplication::exec();
+}
+
+std::string ProgramFolder() {
+  std::string folder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+}  // namespace extractor

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QApplication>
+#include <string>
+
+namespace extractor {
+
+// The application object: errors that would leave an event handler are shown by the general
+// error handler instead of ending the program.
+class Application : public QApplication {
+ public:
+  Application(int& argc, char** argv);
+  bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Creates the main window for the program folder `folder` (ending with a path separator), shows
+// it and runs the event loop; returns when the program ends.
+int RunProgram(const std::string& folder);
+
+// The folder of the executable file, with a path separator at its end.
+std::string ProgramFolder();
+
+}  // namespace extractor

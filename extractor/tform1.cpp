@@ -1,0 +1,412 @@
+#include "extractor/tform1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <climits>
+
+#include "engine/conversion_run.h"
+#include "extractor/error_handler.h"
+#include "extractor/input_prompt.h"
+
+using extractor::RunCommand;
+
+namespace {
+
+// Rows of 16 pixels with each item's text 2 pixels from the row's left edge.
+class CountryRowDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), 16};
+  }
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem row = option;
+    initStyleOption(&row, index);
+    const QString text = row.text;
+    row.text.clear();
+    QStyledItemDelegate::paint(painter, row, QModelIndex());
+    painter->save();
+    painter->setPen(row.palette.color(row.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                         : QPalette::Text));
+    painter->drawText(row.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter->restore();
+  }
+};
+
+std::string Bytes(const QString& text) {
+  return text.toLocal8Bit().toStdString();
+}
+QString Text(const std::string& bytes) {
+  return QString::fromLocal8Bit(bytes);
+}
+std::string PathBytes(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+QString PathText(const std::string& bytes) {
+  return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+
+// Filters written as pairs of a description and a pattern, as the dialog takes them.
+QStringList Filters(std::initializer_list<std::pair<const char*, const char*>> pairs) {
+  QStringList filters;
+  for (const auto& [description, pattern] : pairs) {
+    filters << QString("%1 (%2)").arg(description, pattern);
+  }
+  return filters;
+}
+
+}  // namespace
+
+TForm1::TForm1(const std::string& folder, QWidget* parent)
+    : QWidget(parent), folder_(folder), settings_(folder) {
+  setObjectName("Form1");
+  CreateControls();
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateControls() {
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setWindowTitle(" ADIF to Tovrek Generator");
+  setFixedSize(506, 201);
+  QFont font("MS Sans Serif", 8);
+  if (QFontInfo(font).family() != "MS Sans Serif") {
+    font = QApplication::font();
+    font.setPointSize(8);
+  }
+  setFont(font);
+
+  auto label = [this](const char* name, const char* text, QRect geometry) {
+    auto* l = new QLabel(text, this);
+    l->setObjectName(name);
+    l->setGeometry(geometry);
+    return l;
+  };
+  auto edit = [this](const char* name, QRect geometry) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(name);
+    e->setGeometry(geometry);
+    return e;
+  };
+  auto button = [this](const char* name, const char* text, QRect geometry) {
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    b->setAutoDefault(false);
+    return b;
+  };
+
+  Label1 = label("Label1", "ADIF source file:", {24, 8, 78, 13});
+  Edit1 = edit("Edit1", {24, 24, 361, 21});
+  Button1 = button("Button1", "Browse", {408, 24, 83, 21});
+  Label2 = label("Label2", "Output Tovrek's file: ", {24, 48, 112, 13});
+  Edit2 = edit("Edit2", {24, 64, 361, 21});
+  Button2 = button("Button2", "Browse", {408, 64, 81, 21});
+  Label3 = label("Label3", "DXCC Country: ", {24, 112, 74, 13});
+
+  ComboBox1 = new QComboBox(this);
+  ComboBox1->setObjectName("ComboBox1");
+  ComboBox1->setGeometry(104, 104, 281, 22);
+  ComboBox1->setEditable(false);
+  ComboBox1->setMaxVisibleItems(8);
+  ComboBox1->setItemDelegate(new CountryRowDelegate(ComboBox1));
+
+  Button4 = button("Button4", "Start", {408, 104, 83, 75});
+
+  GroupBox1 = new QGroupBox(" Award's fields in Logger32 ", this);
+  GroupBox1->setObjectName("GroupBox1");
+  GroupBox1->setGeometry(24, 138, 361, 41);
+  auto check = [this](const char* name, const char* text, QRect geometry) {
+    auto* c = new QCheckBox(text, GroupBox1);
+    c->setObjectName(name);
+    c->setGeometry(geometry);
+    c->setChecked(true);
+    c->installEventFilter(this);
+    return c;
+  };
+  CheckBox1 = check("CheckBox1", "CNTY", {8, 16, 97, 17});
+  CheckBox2 = check("CheckBox2", "USER2", {128, 16, 97, 17});
+  CheckBox3 = check("CheckBox3", "USER3", {248, 16, 97, 17});
+
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setObjectName("ProgressBar1");
+  ProgressBar1->setGeometry(0, 191, 506, 10);
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setTextVisible(false);
+  ProgressBar1->setFocusPolicy(Qt::NoFocus);
+
+  ListBox1 = new QListWidget(this);
+  ListBox1->setObjectName("ListBox1");
+  ListBox1->setGeometry(272, 0, 113, 17);
+  ListBox1->setSortingEnabled(true);
+  ListBox1->hide();
+
+  OpenDialog1 = new QFileDialog(this);
+  OpenDialog1->setObjectName("OpenDialog1");
+  OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+  OpenDialog1->setOption(QFileDialog::HideNameFilterDetails);
+  OpenDialog1->setFileMode(QFileDialog::AnyFile);
+  OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+
+  QWidget::setTabOrder(Edit1, Button1);
+  QWidget::setTabOrder(Button1, Button4);
+  QWidget::setTabOrder(Button4, CheckBox1);
+  QWidget::setTabOrder(CheckBox1, CheckBox2);
+  QWidget::setTabOrder(CheckBox2, CheckBox3);
+  QWidget::setTabOrder(CheckBox3, Edit2);
+  QWidget::setTabOrder(Edit2, Button2);
+  QWidget::setTabOrder(Button2, ComboBox1);
+  Label3->installEventFilter(this);
+
+  connect(Button1, &QPushButton::clicked, this,
+          [this] { RunCommand(this, [this] { Button1Click(); }); });
+  connect(Button2, &QPushButton::clicked, this,
+          [this] { RunCommand(this, [this] { Button2Click(); }); });
+  connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+  connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) { state_.cntyOn = on; });
+  connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) { state_.user2On = on; });
+  connect(CheckBox3, &QCheckBox::toggled, this, [this](bool on) { state_.user3On = on; });
+}
+
+void TForm1::FormCreate() {
+  Edit1->clear();
+  Edit2->clear();
+  ProgressBar1->hide();
+  RunCommand(this, [this] {
+    data::LoadCountryList(folder_, *this);
+    data::Settings settings = CollectSettings();
+    settings_.Load(settings);
+    ApplySettings(settings);
+  });
+}
+
+data::Settings TForm1::CollectSettings() const {
+  data::Settings s;
+  s.sourcePath = PathBytes(Edit1->text());
+  s.outputPath = PathBytes(Edit2->text());
+  const QCheckBox* boxes[3] = {CheckBox1, CheckBox2, CheckBox3};
+  for (int i = 0; i < 3; ++i) {
+    s.captions[i] = Bytes(boxes[i]->text());
+    s.switches[i] = boxes[i]->isChecked();
+  }
+  s.country = ComboBox1->currentIndex();
+  s.workedLabel = state_.workedLabel;
+  s.confirmedLabel = state_.confirmedLabel;
+  return s;
+}
+
+void TForm1::ApplySettings(const data::Settings& s) {
+  Edit1->setText(PathText(s.sourcePath));
+  Edit2->setText(PathText(s.outputPath));
+  QCheckBox* boxes[3] = {CheckBox1, CheckBox2, CheckBox3};
+  for (int i = 0; i < 3; ++i) {
+    boxes[i]->setText(Text(s.captions[i]));
+    boxes[i]->setChecked(s.switches[i]);
+  }
+  SelectCountry(s.country);
+  state_.workedLabel = s.workedLabel;
+  state_.confirmedLabel = s.confirmedLabel;
+}
+
+QString TForm1::Browse(const QStringList& filters) {
+  OpenDialog1->setNameFilters(filters);
+  OpenDialog1->selectNameFilter(filters.first());
+  OpenDialog1->selectFile(lastConfirmed_);
+  if (OpenDialog1->exec() != QDialog::Accepted) return {};
+  const QStringList chosen = OpenDialog1->selectedFiles();
+  if (chosen.isEmpty()) return {};
+  lastConfirmed_ = chosen.first();
+  return lastConfirmed_;
+}
+
+void TForm1::Button1Click() {
+  const QString path = Browse(Filters({{"ADIF files (*.ADI)", "*.ADI *.adi"}, {"All files", "*"}}));
+  if (!path.isEmpty()) Edit1->setText(path);
+}
+
+void TForm1::Button2Click() {
+  QString path = Browse(Filters({{"TXT files", "*.txt"}, {"All files", "*"}}));
+  if (path.isEmpty()) return;
+  if (!path.contains('.')) path += ".txt";
+  Edit2->setText(path);
+}
+
+void TForm1::Button4Click() {
+  if (running_) return;  // one run at a time; a second Start during a run does nothing
+  running_ = true;
+  stopRequested_ = false;
+  RunCommand(this, [this] { engine::RunConversion(*this, state_, awards_); });
+  running_ = false;
+  if (ProgressBar1->isVisible())
+    ProgressBar1->setValue(static_cast<int>(progressPosition_ / progressDivisor_));
+  if (closeAfterRun_) {
+    closeAfterRun_ = false;
+    close();
+  }
+}
+
+void TForm1::CheckBoxMouseUp(int index) {
+  QCheckBox* boxes[3] = {CheckBox1, CheckBox2, CheckBox3};
+  static const char* const kFields[3] = {"CNTY", "USER2", "USER3"};
+  QCheckBox* box = boxes[index];
+  box->setText(extractor::InputBox(
+      this, "Name of field", QString("New name for %1 field").arg(kFields[index]), box->text()));
+}
+
+void TForm1::FormMouseUp() {
+  QString worked = extractor::InputBox(this, "Translation", "Translation for \"Worked\"",
+                                       Text(state_.workedLabel));
+  state_.workedLabel = worked.isEmpty() ? "Worked" : Bytes(worked);
+  QString confirmed = extractor::InputBox(this, "Translation", "Translation for \"Confirmed\"",
+                                          Text(state_.confirmedLabel));
+  state_.confirmedLabel = confirmed.isEmpty() ? "Confirm." : Bytes(confirmed);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    auto* widget = static_cast<QWidget*>(watched);
+    const bool inside = widget->rect().contains(mouse->position().toPoint());
+    if (watched == Label3 && mouse->button() == Qt::LeftButton && inside) {
+      RunCommand(this, [this] { Button1Click(); });
+      return true;
+    }
+    const QObject* boxes[3] = {CheckBox1, CheckBox2, CheckBox3};
+    for (int i = 0; i < 3; ++i) {
+      if (watched == boxes[i] && mouse->button() == Qt::RightButton && inside) {
+        RunCommand(this, [this, i] { CheckBoxMouseUp(i); });
+        return true;
+      }
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+  // The window's own background only: not a control, nor the text of a label.
+  if (event->button() == Qt::RightButton && rect().contains(event->position().toPoint()) &&
+      childAt(event->position().toPoint()) == nullptr) {
+    RunCommand(this, [this] { FormMouseUp(); });
+  }
+  QWidget::mouseReleaseEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    Button4->setFocus();
+  }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (running_) {
+    // End the run first (nothing written, no summary); the close follows when it has stopped.
+    stopRequested_ = true;
+    closeAfterRun_ = true;
+    event->ignore();
+    return;
+  }
+  // Settings that were never loaded are not written over the user's file.
+  const bool saved =
+      !settings_.loaded() || RunCommand(this, [this] { settings_.Save(CollectSettings()); });
+  if (saved) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+std::string TForm1::SourcePath() {
+  return PathBytes(Edit1->text());
+}
+std::string TForm1::OutputPath() {
+  return PathBytes(Edit2->text());
+}
+
+std::string TForm1::SelectedCountryLine() {
+  const int index = ComboBox1->currentIndex();
+  return index < 0 ? std::string() : ComboBox1->itemData(index).toByteArray().toStdString();
+}
+
+void TForm1::SetProgressMaximum(std::int64_t maximum) {
+  progressDivisor_ = std::max<std::int64_t>(1, (maximum + INT_MAX - 1) / INT_MAX);
+  ProgressBar1->setMaximum(static_cast<int>(maximum / progressDivisor_));
+  ProgressBar1->setValue(0);
+  progressPosition_ = 0;
+  progressFill_ = -1;
+}
+
+void TForm1::ShowProgress() {
+  ProgressBar1->show();
+}
+
+void TForm1::SetProgressPosition(std::int64_t position) {
+  progressPosition_ = position;
+  const int maximum = ProgressBar1->maximum();
+  const std::int64_t value = std::min<std::int64_t>(position / progressDivisor_, maximum);
+  const int fill = maximum > 0 ? static_cast<int>(value * ProgressBar1->width() / maximum) : 0;
+  if (fill != progressFill_) {
+    progressFill_ = fill;
+    ProgressBar1->setValue(static_cast<int>(value));
+  }
+}
+
+void TForm1::HideProgress() {
+  ProgressBar1->hide();
+}
+
+bool TForm1::ProcessPendingEvents() {
+  QCoreApplication::processEvents();
+  return !stopRequested_;
+}
+
+void TForm1::ShowError(const std::string& text) {
+  QMessageBox box(QMessageBox::Critical, "Error", Text(text), QMessageBox::Ok, this);
+  box.exec();
+}
+
+void TForm1::ShowInformation(const std::string& text) {
+  QMessageBox box(QMessageBox::Information, "Information", Text(text), QMessageBox::Ok, this);
+  box.exec();
+}
+
+void TForm1::ClearCountries() {
+  ComboBox1->clear();
+}
+
+void TForm1::AddCountry(const std::string& line) {
+  ComboBox1->addItem(Text(line), QByteArray::fromStdString(line));
+}
+
+void TForm1::SelectCountry(int index) {
+  ComboBox1->setCurrentIndex(index >= 0 && index < ComboBox1->count() ? index : -1);
+}
+
+int TForm1::CountryCount() const {
+  return ComboBox1->count();
+}
+
+void TForm1::ShowPlainMessage(const std::string& caption, const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, Text(caption), Text(text), QMessageBox::Ok, this);
+  box.exec();
+}

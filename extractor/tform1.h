@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <string>
+
+#include "data/country_list.h"
+#include "data/settings.h"
+#include "engine/award_list.h"
+#include "engine/conversion_state.h"
+#include "engine/run_host.h"
+
+class QCheckBox;
+class QComboBox;
+class QFileDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+
+// The program's one window: the two paths, the entity, the three award field switches and Start.
+// It is the conversion run's window (progress bar, message boxes, pending events) and the
+// country list's drop-down.
+class TForm1 : public QWidget, public engine::RunHost, public data::CountryListView {
+ public:
+  // Builds the window and runs its creation step with the program folder `folder` (ending with
+  // a path separator): the country list and the settings are read from there.
+  explicit TForm1(const std::string& folder, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Whether the creation step asked the program to end (the country list is missing).
+  bool endRequested() const { return endRequested_; }
+  // Whether a conversion run is in progress.
+  bool running() const { return running_; }
+
+  // engine::RunHost
+  std::string SourcePath() override;
+  std::string OutputPath() override;
+  std::string SelectedCountryLine() override;
+  void SetProgressMaximum(std::int64_t maximum) override;
+  void ShowProgress() override;
+  void SetProgressPosition(std::int64_t position) override;
+  void HideProgress() override;
+  bool ProcessPendingEvents() override;
+  void ShowError(const std::string& text) override;
+  void ShowInformation(const std::string& text) override;
+
+  // data::CountryListView
+  void ClearCountries() override;
+  void AddCountry(const std::string& line) override;
+  void SelectCountry(int index) override;
+  int CountryCount() const override;
+  void ShowPlainMessage(const std::string& caption, const std::string& text) override;
+  void RequestEnd() override { endRequested_ = true; }
+
+  // The conversion state and the award list of the last run.
+  const engine::ConversionState& state() const { return state_; }
+  const engine::AwardList& awards() const { return awards_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void FormCreate();
+  void Button1Click();
+  void Button2Click();
+  void Button4Click();
+  void CheckBoxMouseUp(int index);
+  void FormMouseUp();
+  // Shows the file dialog with `filters` (pairs of description and pattern); the confirmed full
+  // path, or an empty text when the dialog was cancelled.
+  QString Browse(const QStringList& filters);
+
+  data::Settings CollectSettings() const;
+  void ApplySettings(const data::Settings& settings);
+
+  QLabel* Label1;
+  QLineEdit* Edit1;
+  QPushButton* Button1;
+  QLabel* Label2;
+  QLineEdit* Edit2;
+  QPushButton* Button2;
+  QLabel* Label3;
+  QComboBox* ComboBox1;
+  QPushButton* Button4;
+  QGroupBox* GroupBox1;
+  QCheckBox* CheckBox1;
+  QCheckBox* CheckBox2;
+  QCheckBox* CheckBox3;
+  QProgressBar* ProgressBar1;
+  QListWidget* ListBox1;
+  QFileDialog* OpenDialog1;
+
+  std::string folder_;
+  engine::ConversionState state_;
+  engine::AwardList awards_;
+  data::SettingsFile settings_;
+  QString lastConfirmed_;  // the file name confirmed last in either Browse
+  bool endRequested_ = false;
+  bool shownOnce_ = false;
+  bool running_ = false;
+  bool stopRequested_ = false;
+  bool closeAfterRun_ = false;
+  // The progress bar is set only when the fill it shows changes.
+  std::int64_t progressDivisor_ = 1;
+  std::int64_t progressPosition_ = 0;
+  int progressFill_ = -1;
+};

@@ -1,0 +1,128 @@
+#include <QMessageBox>
+#include <QTimer>
+
+#include "window/window_fixture.h"
+
+namespace window_testing {
+namespace {
+
+using testing_support::Exists;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+
+const std::string kLog =
+    "header\r\n<EOH>\r\n"
+    "<DXCC:3>291 <CNTY:5>MA,XX <EOR>\r\n"
+    "<DXCC:3>291 <CNTY:5>CT,YY <APP_LOGGER32_USER_2:2>U2 <QSL_RCVD:1>Y <EOR>\r\n"
+    "<DXCC:1>1 <CNTY:2>NS <EOR>\r\n";
+
+class RunWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WriteFile(folder.File("log.adi"), kLog);
+    Open();
+    Edit("Edit1")->setText(QString::fromStdString(folder.File("log.adi")));
+    Edit("Edit2")->setText(QString::fromStdString(folder.File("out.txt")));
+    auto* combo = Get<QComboBox>("ComboBox1");
+    combo->setCurrentIndex(combo->findText("  291 UNITED STATES OF AMERICA"));
+  }
+  std::string Output() { return ReadFile(folder.File("out.txt")); }
+};
+
+TEST_F(RunWindowTest, WholeRunFromStartToSummary) {
+  const Shown shown = Start();
+  EXPECT_EQ(shown.caption, "Information");
+  EXPECT_EQ(shown.icon, QMessageBox::Information);
+  EXPECT_EQ(shown.text, "Analize is finished!\n3 records are saved.");
+  EXPECT_EQ(Output(), "CT,YY     - Confirm.\r\nMA,XX     - Worked\r\nU2     - Confirm.\r\n");
+  auto* bar = Get<QProgressBar>("ProgressBar1");
+  EXPECT_FALSE(bar->isVisible());
+  EXPECT_EQ(bar->maximum(), 5);
+  EXPECT_EQ(bar->value(), 3);
+  EXPECT_FALSE(form->running());
+}
+
+TEST_F(RunWindowTest, MessagesOfARun) {
+  struct Case {
+    QString source, output;
+    QString caption, text;
+    int icon;
+    bool barShowing;
+  };
+  const QString log = Edit("Edit1")->text();
+  const QString out = Edit("Edit2")->text();
+  const QString missing = QString::fromStdString(folder.File("missing.adi"));
+  WriteFile(folder.File("noheader.adi"), "<DXCC:3>291 <CNTY:2>AB <EOR>\r\n");
+  WriteFile(folder.File("badlength.adi"), "<EOH>\r\n<DXCC:3>291 <CNTY:X>AB <EOR>\r\n");
+  const QString noHeader = QString::fromStdString(folder.File("noheader.adi"));
+  const QString badLength = QString::fromStdString(folder.File("badlength.adi"));
+  const QString folderPath = QString::fromStdString(folder.path());
+  const Case cases[] = {
+      {"", out, "Error", "No source file set!", QMessageBox::Critical, false},
+      {log, "", "Error", "No output file set!", QMessageBox::Critical, false},
+      {missing, out, "ADIF to Tovrek generator", "Cannot open file " + missing + ".",
+       QMessageBox::Critical, false},
+      {noHeader, out, "Error", "<EOH> not found - no valid ADIF file!", QMessageBox::Critical,
+       false},
+      {badLength, out, "ADIF to Tovrek generator", "'X' is not a valid integer value.",
+       QMessageBox::Critical, true},
+      {log, folderPath, "ADIF to Tovrek generator", "File access denied.", QMessageBox::Critical,
+       true},
+  };
+  for (const Case& c : cases) {
+    Edit("Edit1")->setText(c.source);
+    Edit("Edit2")->setText(c.output);
+    const Shown shown = Start();
+    EXPECT_EQ(shown.caption, c.caption) << c.text.toStdString();
+    EXPECT_EQ(shown.text, c.text);
+    EXPECT_EQ(shown.icon, c.icon) << c.text.toStdString();
+    EXPECT_EQ(Get<QProgressBar>("ProgressBar1")->isVisible(), c.barShowing) << c.text.toStdString();
+  }
+  EXPECT_FALSE(Exists(folder.File("out.txt")));
+}
+
+TEST_F(RunWindowTest, SwitchAndLabelChangedDuringARun) {
+  // Pending events are served after the first record's line and before its analysis.
+  QTimer::singleShot(0, [this] {
+    Check("CheckBox1")->setChecked(false);
+    Check("CheckBox2")->setChecked(false);
+  });
+  Start();
+  EXPECT_FALSE(Exists(folder.File("out.txt")));
+  EXPECT_FALSE(form->state().cntyOn);
+  Check("CheckBox1")->setChecked(true);
+  Start();
+  EXPECT_EQ(Output(), "CT,YY     - Confirm.\r\nMA,XX     - Worked\r\n");
+}
+
+TEST_F(RunWindowTest, StartDuringARunStartsNothing) {
+  int summaries = 0;
+  QTimer::singleShot(0, [this] { Button("Button4")->click(); });
+  WhenModal([&](QWidget* modal) {
+    ++summaries;
+    modal->close();
+  });
+  Button("Button4")->click();
+  QTimer::singleShot(50, [] {});
+  WaitUntil([] { return false; }, 100);
+  EXPECT_EQ(summaries, 1);
+  EXPECT_EQ(Output(), "CT,YY     - Confirm.\r\nMA,XX     - Worked\r\nU2     - Confirm.\r\n");
+}
+
+TEST_F(RunWindowTest, CloseDuringARunEndsItThenCloses) {
+  bool messageShown = false;
+  QTimer::singleShot(0, [this] { form->close(); });
+  WhenModal([&](QWidget* modal) {
+    messageShown = true;
+    modal->close();
+  });
+  Button("Button4")->click();
+  WaitUntil([] { return false; }, 100);
+  EXPECT_FALSE(messageShown);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(Exists(folder.File("out.txt")));
+  EXPECT_TRUE(Exists(folder.File("kelmora.ini")));
+}
+
+}  // namespace
+}  // namespace window_testing
