@@ -20,7 +20,8 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 
 int RunProgram(const std::string& folder) {
   TForm1 form(folder);
-  if (form.endRequested()) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+  // Ends as soon as the event loop starts; exit() closes no window, so nothing is saved.
+  if (form.endRequested()) QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
   form.move(296, 133);
   form.show();
   return QApplication::exec();

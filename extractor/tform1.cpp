@@ -90,8 +90,9 @@ void TForm1::CreateControls() {
   setFixedSize(506, 201);
   QFont font("MS Sans Serif", 8);
   if (QFontInfo(font).family() != "MS Sans Serif") {
+    // The platform's own font, at the size of the original at 96 dots per inch.
     font = QApplication::font();
-    font.setPointSize(8);
+    font.setPixelSize(11);
   }
   setFont(font);
 
@@ -99,6 +100,8 @@ void TForm1::CreateControls() {
     auto* l = new QLabel(text, this);
     l->setObjectName(name);
     l->setGeometry(geometry);
+    // A label is as wide as its text, which depends on the font found on this desktop.
+    l->resize(std::max(geometry.width(), l->sizeHint().width()), geometry.height());
     return l;
   };
   auto edit = [this](const char* name, QRect geometry) {
@@ -326,9 +329,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  // Settings that were never loaded are not written over the user's file.
-  const bool saved =
-      !settings_.loaded() || RunCommand(this, [this] { settings_.Save(CollectSettings()); });
+  // Settings that were never loaded are not written over the user's file, and a program that
+  // ends for want of its country list writes none.
+  const bool saved = !settings_.loaded() || endRequested_ ||
+                     RunCommand(this, [this] { settings_.Save(CollectSettings()); });
   if (saved) {
     event->accept();
   } else {

@@ -1,0 +1,97 @@
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTest>
+#include <filesystem>
+
+#include "window/window_fixture.h"
+
+namespace window_testing {
+namespace {
+
+// What the file dialog showed when it opened.
+struct DialogSeen {
+  QStringList filters;
+  QString selectedFilter;
+  QString name;
+  bool native = true;
+};
+
+// Handles the next file dialog: records it, then confirms `choice` or cancels when it is empty.
+void AnswerFileDialog(DialogSeen& seen, const QString& choice) {
+  WhenModal([&seen, choice](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    seen.filters = dialog->nameFilters();
+    seen.selectedFilter = dialog->selectedNameFilter();
+    seen.name = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+    seen.native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
+    if (choice.isEmpty()) {
+      dialog->reject();
+    } else {
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(choice);  // as if typed
+      static_cast<QDialog*>(dialog)->accept();
+    }
+  });
+}
+
+class BrowseTest : public WindowTest {
+ protected:
+  void SetUp() override { Open(); }
+  QString Path(const std::string& name) { return QString::fromStdString(folder.File(name)); }
+};
+
+TEST_F(BrowseTest, SourceBrowseTakesAnyNameAndRemembersIt) {
+  DialogSeen seen;
+  const QString chosen = Path("not-yet-there.adi");
+  Edit("Edit1")->setText("/from/settings.adi");
+  AnswerFileDialog(seen, chosen);
+  Button("Button1")->click();
+  EXPECT_FALSE(seen.native);
+  EXPECT_EQ(seen.filters, (QStringList{"ADIF files (*.ADI) (*.ADI *.adi)", "All files (*)"}));
+  EXPECT_EQ(seen.selectedFilter, "ADIF files (*.ADI)");
+  EXPECT_EQ(seen.name, "");  // no name before the first confirmation
+  EXPECT_EQ(Edit("Edit1")->text(), chosen);
+
+  // The output Browse opens on the name confirmed last; a name without a dot gets ".txt".
+  AnswerFileDialog(seen, Path("awards"));
+  Button("Button2")->click();
+  EXPECT_EQ(seen.filters, (QStringList{"TXT files (*.txt)", "All files (*)"}));
+  EXPECT_EQ(seen.name, "not-yet-there.adi");
+  EXPECT_EQ(Edit("Edit2")->text(), Path("awards") + ".txt");
+
+  // And the source Browse opens on the output name, as confirmed (without the ".txt").
+  AnswerFileDialog(seen, "");
+  Button("Button1")->click();
+  EXPECT_EQ(seen.name, "awards");
+}
+
+TEST_F(BrowseTest, CancelLeavesThePathBox) {
+  DialogSeen seen;
+  AnswerFileDialog(seen, Path("first.adi"));
+  Button("Button1")->click();
+  Edit("Edit2")->setText("kept.txt");
+  AnswerFileDialog(seen, "");
+  Button("Button2")->click();
+  EXPECT_EQ(Edit("Edit2")->text(), "kept.txt");
+  EXPECT_EQ(Edit("Edit1")->text(), Path("first.adi"));
+}
+
+TEST_F(BrowseTest, DotInAFolderNameMeansNoExtensionIsAdded) {
+  std::filesystem::create_directory(folder.File("my.logs"));
+  DialogSeen seen;
+  AnswerFileDialog(seen, Path("my.logs/awards"));
+  Button("Button2")->click();
+  EXPECT_EQ(Edit("Edit2")->text(), Path("my.logs/awards"));
+}
+
+TEST_F(BrowseTest, ClickOnCountryLabelBrowsesForTheSource) {
+  DialogSeen seen;
+  AnswerFileDialog(seen, Path("via-label.adi"));
+  QTest::mouseClick(Get<QLabel>("Label3"), Qt::LeftButton);
+  EXPECT_EQ(seen.filters.first(), "ADIF files (*.ADI) (*.ADI *.adi)");
+  EXPECT_EQ(Edit("Edit1")->text(), Path("via-label.adi"));
+}
+
+}  // namespace
+}  // namespace window_testing

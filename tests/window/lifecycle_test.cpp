@@ -1,0 +1,110 @@
+#include <unistd.h>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <filesystem>
+
+#include "extractor/program.h"
+#include "window/window_fixture.h"
+
+namespace window_testing {
+namespace {
+
+using testing_support::Exists;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+
+std::string Ini(const ProgramFolder& folder) {
+  return folder.File("kelmora.ini");
+}
+
+TEST_F(WindowTest, SettingsWrittenAtCloseAndReadAtStart) {
+  Open();
+  Edit("Edit1")->setText("/logs/my log.adi");
+  Edit("Edit2")->setText("/awards/out.txt");
+  Check("CheckBox2")->setText("");
+  Check("CheckBox3")->setChecked(false);
+  Get<QComboBox>("ComboBox1")->setCurrentIndex(12);
+  EXPECT_TRUE(form->close());
+  EXPECT_EQ(ReadFile(Ini(folder)),
+            "[Files]\r\nADIF file=/logs/my log.adi\r\nTovrek file=/awards/out.txt\r\n\r\n"
+            "[Awards]\r\nCNTY=CNTY\r\nUSER2=\r\nUSER3=USER3\r\nCountry=12\r\n\r\n"
+            "[Append]\r\nCNTY=1\r\nUSER2=1\r\nUSER3=0\r\n\r\n"
+            "[QSOs info]\r\nWorked=Worked\r\nConfirmed=Confirm.\r\n");
+  Open();
+  EXPECT_EQ(Edit("Edit1")->text(), "/logs/my log.adi");
+  EXPECT_EQ(Edit("Edit2")->text(), "/awards/out.txt");
+  EXPECT_EQ(Check("CheckBox2")->text(), "User2");
+  EXPECT_FALSE(Check("CheckBox3")->isChecked());
+  EXPECT_EQ(Get<QComboBox>("ComboBox1")->currentIndex(), 12);
+}
+
+TEST_F(WindowTest, StoredCountryBeyondTheListSelectsNothing) {
+  WriteFile(Ini(folder), "[Awards]\r\nCountry=5000\r\n");
+  Open();
+  EXPECT_EQ(Get<QComboBox>("ComboBox1")->currentIndex(), -1);
+  EXPECT_TRUE(form->close());
+  EXPECT_NE(ReadFile(Ini(folder)).find("Country=-1\r\n"), std::string::npos);
+}
+
+TEST_F(WindowTest, UnwritableSettingsKeepTheWindowOpen) {
+  Open();
+  std::filesystem::create_directory(Ini(folder));
+  Shown shown;
+  AcceptNextMessage(shown);
+  EXPECT_FALSE(form->close());
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(shown.caption, "ADIF to Tovrek generator");
+  EXPECT_EQ(shown.text, QString::fromStdString("Unable to write to " + Ini(folder) + "."));
+  EXPECT_EQ(shown.icon, QMessageBox::Critical);
+  // The window is still usable, and the next close tries again.
+  Edit("Edit1")->setText("/still/usable.adi");
+  std::filesystem::remove(Ini(folder));
+  EXPECT_TRUE(form->close());
+  EXPECT_NE(ReadFile(Ini(folder)).find("ADIF file=/still/usable.adi"), std::string::npos);
+}
+
+TEST_F(WindowTest, UnreadableCountryListNeitherLoadsNorSavesSettings) {
+  std::filesystem::remove(folder.File("adifDXCC.txt"));
+  ASSERT_EQ(symlink("/proc/self/mem", folder.File("adifDXCC.txt").c_str()), 0);
+  const std::string stored = "[Files]\r\nADIF file=/kept.adi\r\n";
+  WriteFile(Ini(folder), stored);
+  Shown shown;
+  AcceptNextMessage(shown);
+  Open();
+  EXPECT_EQ(shown.caption, "ADIF to Tovrek generator");
+  EXPECT_TRUE(shown.text.startsWith("I/O error ")) << shown.text.toStdString();
+  EXPECT_EQ(Edit("Edit1")->text(), "");
+  EXPECT_EQ(Get<QComboBox>("ComboBox1")->currentIndex(), -1);
+  EXPECT_TRUE(form->close());
+  EXPECT_EQ(ReadFile(Ini(folder)), stored);
+}
+
+TEST_F(WindowTest, MissingCountryListEndsTheProgramWithoutSettings) {
+  std::filesystem::remove(folder.File("adifDXCC.txt"));
+  Shown shown;
+  AcceptNextMessage(shown);
+  EXPECT_EQ(extractor::RunProgram(folder.path()), 0);  // ends by itself
+  EXPECT_EQ(shown.caption, "Open Error");
+  EXPECT_EQ(shown.text, "ADIFDXCC.txt file not found!\nApplication will be terminated.");
+  EXPECT_EQ(shown.icon, QMessageBox::NoIcon);
+  EXPECT_FALSE(Exists(Ini(folder)));
+}
+
+TEST_F(WindowTest, ProgramRunsUntilItsWindowIsClosed) {
+  QTimer::singleShot(50, [] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() == "Form1" && w->isVisible()) {
+        EXPECT_EQ(w->pos(), QPoint(296, 133));
+        w->close();
+      }
+    }
+  });
+  EXPECT_EQ(extractor::RunProgram(folder.path()), 0);
+  const std::string ini = ReadFile(Ini(folder));
+  EXPECT_NE(ini.find("Country=264\r\n"), std::string::npos);
+  EXPECT_NE(ini.find("Confirmed=Confirm.\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace window_testing

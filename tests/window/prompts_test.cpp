@@ -1,0 +1,146 @@
+#include <QDialog>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include "window/window_fixture.h"
+
+namespace window_testing {
+namespace {
+
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+
+// What an input prompt showed, and how to answer it.
+struct Prompt {
+  QString caption, prompt, text;
+  bool allSelected = false;
+  int maxLength = 0;
+};
+
+enum class Answer { kOk, kCancel, kEscape, kClose };
+
+void AnswerPrompt(Prompt& seen, Answer answer, const QString& entry = {}) {
+  WhenModal([&seen, answer, entry](QWidget* modal) {
+    auto* edit = modal->findChild<QLineEdit*>("Edit");
+    ASSERT_NE(edit, nullptr);
+    seen.caption = modal->windowTitle();
+    seen.prompt = modal->findChild<QLabel*>("Prompt")->text();
+    seen.text = edit->text();
+    seen.allSelected = edit->selectedText() == edit->text();
+    seen.maxLength = edit->maxLength();
+    switch (answer) {
+      case Answer::kOk:
+        edit->setText(entry);
+        QTest::keyClick(edit, Qt::Key_Return);
+        break;
+      case Answer::kCancel:
+        edit->setText("typed but cancelled");
+        modal->findChild<QPushButton*>("Cancel")->click();
+        break;
+      case Answer::kEscape:
+        edit->setText("typed but escaped");
+        QTest::keyClick(edit, Qt::Key_Escape);
+        break;
+      case Answer::kClose:
+        edit->setText("typed but closed");
+        modal->close();
+        break;
+    }
+  });
+}
+
+class PromptTest : public WindowTest {
+ protected:
+  void SetUp() override { Open(); }
+  void RightClick(QWidget* widget, QPoint at = {}) {
+    QTest::mouseClick(widget, Qt::RightButton, {}, at.isNull() ? widget->rect().center() : at);
+  }
+};
+
+TEST_F(PromptTest, RenameAFieldSwitch) {
+  Prompt seen;
+  AnswerPrompt(seen, Answer::kOk, "Grid");
+  RightClick(Check("CheckBox2"));
+  EXPECT_EQ(seen.caption, "Name of field");
+  EXPECT_EQ(seen.prompt, "New name for USER2 field");
+  EXPECT_EQ(seen.text, "USER2");
+  EXPECT_TRUE(seen.allSelected);
+  EXPECT_EQ(seen.maxLength, 255);
+  EXPECT_EQ(Check("CheckBox2")->text(), "Grid");
+  EXPECT_TRUE(Check("CheckBox2")->isChecked());  // the right button does not tick
+
+  for (Answer answer : {Answer::kCancel, Answer::kEscape, Answer::kClose}) {
+    AnswerPrompt(seen, answer);
+    RightClick(Check("CheckBox3"));
+    EXPECT_EQ(seen.prompt, "New name for USER3 field");
+    EXPECT_EQ(Check("CheckBox3")->text(), "USER3");
+  }
+  AnswerPrompt(seen, Answer::kOk, "");
+  RightClick(Check("CheckBox1"));
+  EXPECT_EQ(seen.prompt, "New name for CNTY field");
+  EXPECT_EQ(Check("CheckBox1")->text(), "");
+}
+
+TEST_F(PromptTest, TranslateTheLabels) {
+  Prompt worked, confirmed;
+  AnswerPrompt(worked, Answer::kOk, "QSO");
+  AnswerPrompt(confirmed, Answer::kCancel);
+  RightClick(form.get(), {450, 8});
+  EXPECT_EQ(worked.caption, "Translation");
+  EXPECT_EQ(worked.prompt, "Translation for \"Worked\"");
+  EXPECT_EQ(worked.text, "Worked");
+  EXPECT_EQ(confirmed.prompt, "Translation for \"Confirmed\"");
+  EXPECT_EQ(confirmed.text, "Confirm.");
+  EXPECT_EQ(form->state().workedLabel, "QSO");
+  EXPECT_EQ(form->state().confirmedLabel, "Confirm.");
+
+  // Empty entries fall back to the defaults.
+  AnswerPrompt(worked, Answer::kOk, "");
+  AnswerPrompt(confirmed, Answer::kOk, "");
+  RightClick(form.get(), {10, 186});
+  EXPECT_EQ(worked.text, "QSO");
+  EXPECT_EQ(form->state().workedLabel, "Worked");
+  EXPECT_EQ(form->state().confirmedLabel, "Confirm.");
+}
+
+TEST_F(PromptTest, RightClicksThatOpenNothing) {
+  bool opened = false;
+  WhenModal([&](QWidget* modal) {
+    opened = true;
+    modal->close();
+  });
+  RightClick(Edit("Edit1"));
+  RightClick(Get<QWidget>("ComboBox1"));
+  RightClick(Button("Button4"));
+  RightClick(form.get(), Get<QWidget>("Label1")->geometry().center());  // the text of a label
+  RightClick(form.get(), Get<QWidget>("GroupBox1")->geometry().topLeft() + QPoint(200, 3));
+  QTest::mouseClick(form.get(), Qt::LeftButton, {}, {450, 8});
+  QTest::mouseClick(Check("CheckBox1"), Qt::MiddleButton);
+  WaitUntil([] { return false; }, 50);
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(PendingAnswers(), 1u);
+  ForgetAnswers();
+  EXPECT_TRUE(Check("CheckBox1")->isChecked());
+}
+
+TEST_F(PromptTest, LabelTranslatedDuringARunHoldsForTheRestOfIt) {
+  WriteFile(folder.File("log.adi"),
+            "<EOH>\r\n<DXCC:1>1 <CNTY:1>A <EOR>\r\n<DXCC:1>1 <CNTY:1>B <EOR>\r\n");
+  Edit("Edit1")->setText(QString::fromStdString(folder.File("log.adi")));
+  Edit("Edit2")->setText(QString::fromStdString(folder.File("out.txt")));
+  Get<QComboBox>("ComboBox1")->setCurrentIndex(1);  // "    1 CANADA"
+  Prompt worked, confirmed;
+  Shown summary;
+  // After the first line the run serves events: the right click opens both prompts there.
+  AnswerPrompt(worked, Answer::kOk, "QSO");
+  AnswerPrompt(confirmed, Answer::kOk, "QSL");
+  AcceptNextMessage(summary);
+  QTimer::singleShot(0, [&] { RightClick(form.get(), {450, 8}); });
+  Button("Button4")->click();
+  EXPECT_EQ(summary.text, "Analize is finished!\n2 records are saved.");
+  EXPECT_EQ(ReadFile(folder.File("out.txt")), "A     - QSO\r\nB     - QSO\r\n");
+}
+
+}  // namespace
+}  // namespace window_testing

@@ -98,14 +98,17 @@ TEST_F(RunWindowTest, SwitchAndLabelChangedDuringARun) {
 TEST_F(RunWindowTest, StartDuringARunStartsNothing) {
   int summaries = 0;
   QTimer::singleShot(0, [this] { Button("Button4")->click(); });
-  WhenModal([&](QWidget* modal) {
-    ++summaries;
-    modal->close();
-  });
+  for (int i = 0; i < 2; ++i) {
+    WhenModal([&](QWidget* modal) {
+      ++summaries;
+      modal->close();
+    });
+  }
   Button("Button4")->click();
-  QTimer::singleShot(50, [] {});
   WaitUntil([] { return false; }, 100);
   EXPECT_EQ(summaries, 1);
+  EXPECT_EQ(PendingAnswers(), 1u);
+  ForgetAnswers();
   EXPECT_EQ(Output(), "CT,YY     - Confirm.\r\nMA,XX     - Worked\r\nU2     - Confirm.\r\n");
 }
 
@@ -119,6 +122,8 @@ TEST_F(RunWindowTest, CloseDuringARunEndsItThenCloses) {
   Button("Button4")->click();
   WaitUntil([] { return false; }, 100);
   EXPECT_FALSE(messageShown);
+  EXPECT_EQ(PendingAnswers(), 1u);
+  ForgetAnswers();
   EXPECT_FALSE(form->isVisible());
   EXPECT_FALSE(Exists(folder.File("out.txt")));
   EXPECT_TRUE(Exists(folder.File("kelmora.ini")));

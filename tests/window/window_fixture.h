@@ -18,6 +18,8 @@ namespace window_testing {
 class WindowTest : public testing::Test {
  protected:
   void TearDown() override {
+    EXPECT_EQ(PendingAnswers(), 0u) << "a dialog the test expected was not shown";
+    ForgetAnswers();
     if (form) {
       form->hide();  // closing would save settings; tests that want that close it themselves
       form.reset();

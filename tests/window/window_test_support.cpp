@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
+#include <deque>
 #include <filesystem>
 
 namespace window_testing {
@@ -17,17 +19,45 @@ void ProgramFolder::WriteCountryList(const std::string& bytes) const {
   testing_support::WriteFile(dir_.File("adifDXCC.txt"), bytes);
 }
 
+namespace {
+
+std::deque<std::function<void(QWidget*)>>& Answers() {
+  static std::deque<std::function<void(QWidget*)>> answers;
+  return answers;
+}
+
+void AnswerNextModal() {
+  if (Answers().empty()) return;
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal || !modal->isVisible() || modal->property("answeredByTest").toBool()) return;
+  modal->setProperty("answeredByTest", true);
+  auto handle = std::move(Answers().front());
+  Answers().pop_front();
+  QPointer<QWidget> answered = modal;
+  handle(modal);
+  // A dialog object that is shown again (the window keeps its file dialog) is a new dialog.
+  if (answered && !answered->isVisible()) answered->setProperty("answeredByTest", false);
+}
+
+}  // namespace
+
 void WhenModal(std::function<void(QWidget*)> handle) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, handle = std::move(handle)] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    handle(modal);
-  });
-  timer->start();
+  static QTimer* poller = [] {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, &AnswerNextModal);
+    timer->start();
+    return timer;
+  }();
+  (void)poller;
+  Answers().push_back(std::move(handle));
+}
+
+size_t PendingAnswers() {
+  return Answers().size();
+}
+void ForgetAnswers() {
+  Answers().clear();
 }
 
 void AcceptNextMessage(Shown& shown) {

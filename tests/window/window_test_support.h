@@ -14,6 +14,10 @@ class QMessageBox;
 class QWidget;
 class TForm1;
 
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+
 namespace window_testing {
 
 // A program folder in a temporary folder, holding a copy of the program's files.
@@ -37,9 +41,13 @@ struct Shown {
   QString className;
 };
 
-// Calls `handle` with the next modal widget as soon as it is shown (polling from a timer), so
-// that a test can drive a dialog that the code under test runs with exec().
+// Queues `handle` for the next modal widget not yet answered: a timer polls for it, so that a
+// test can drive a dialog that the code under test runs with exec(). Handlers are called in the
+// order they were queued, one a dialog.
 void WhenModal(std::function<void(QWidget*)> handle);
+// How many queued handlers have not met their dialog yet; and forgetting them.
+size_t PendingAnswers();
+void ForgetAnswers();
 
 // Closes the next message box with OK, recording what it showed into `shown`.
 void AcceptNextMessage(Shown& shown);
