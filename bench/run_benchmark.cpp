@@ -6,9 +6,6 @@
 //        run_benchmark --headless-only LOG OUTPUT
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -23,8 +20,7 @@
 #include "bench_host.h"
 #include "engine/analyze_record.h"
 #include "engine/conversion_run.h"
-
-extern char** environ;
+#include "min_time.h"
 
 namespace {
 
@@ -55,32 +51,30 @@ std::string HeadlessRun(const std::string& log, const std::string& output) {
   return host.summary();
 }
 
-// Keeps the mean real time of every benchmark by name.
-class Recorder : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      seconds[run.run_name.function_name] = run.GetAdjustedRealTime() / 1e3;
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> seconds;  // milliseconds, as the benchmarks are reported
-};
-
-// The peak resident memory, in MB, of a child process that only runs the conversion.
+// The peak resident memory, in MB, of a process that only runs the conversion. The child reports
+// its own high-water mark: the one the system keeps for a finished child can carry the parent's
+// from before the child's exec.
 double PeakRssOfHeadlessRun(const std::string& log, const std::string& output) {
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  std::vector<std::string> args = {self, "--headless-only", log, output};
-  std::vector<char*> argv;
-  for (auto& a : args)
-    argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid;
-  if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return usage.ru_maxrss / 1024.0;
+  const std::string command = "'" + self + "' --headless-only '" + log + "' '" + output + "'";
+  std::FILE* child = popen(command.c_str(), "r");
+  if (!child) return -1;
+  double kb = -1;
+  if (std::fscanf(child, "%lf", &kb) != 1) kb = -1;
+  return pclose(child) == 0 && kb >= 0 ? kb / 1024.0 : -1;
+}
+
+// The peak resident memory of this process, in kB.
+long PeakRssKb() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return -1;
+  char line[256];
+  long kb = -1;
+  while (std::fgets(line, sizeof line, status)) {
+    if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) break;
+  }
+  std::fclose(status);
+  return kb;
 }
 
 double SecondsOfWcL(const std::string& log) {
@@ -95,6 +89,7 @@ double SecondsOfWcL(const std::string& log) {
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--headless-only") {
     HeadlessRun(argv[2], argv[3]);
+    std::printf("%ld\n", PeakRssKb());
     return 0;
   }
   if (argc < 4) {
@@ -105,22 +100,20 @@ int main(int argc, char** argv) {
                                                                      {"one-field-a-line", argv[2]}};
   const std::string output = std::string(argv[3]) + "/bench-output.txt";
   for (const auto& [name, log] : variants) {
-    benchmark::RegisterBenchmark(("counting pass/" + name).c_str(),
-                                 [log = log](benchmark::State& s) {
-                                   for (auto _ : s)
-                                     benchmark::DoNotOptimize(CountLineFeeds(log));
-                                 })
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(5)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark(("whole run/" + name).c_str(),
-                                 [log = log, output](benchmark::State& s) {
-                                   for (auto _ : s)
-                                     benchmark::DoNotOptimize(HeadlessRun(log, output));
-                                 })
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(3)
-        ->UseRealTime();
+    QuickestOf(benchmark::RegisterBenchmark(("counting pass/" + name).c_str(),
+                                            [log = log](benchmark::State& s) {
+                                              for (auto _ : s) {
+                                                benchmark::DoNotOptimize(CountLineFeeds(log));
+                                              }
+                                            }),
+               7);
+    QuickestOf(benchmark::RegisterBenchmark(("whole run/" + name).c_str(),
+                                            [log = log, output](benchmark::State& s) {
+                                              for (auto _ : s) {
+                                                benchmark::DoNotOptimize(HeadlessRun(log, output));
+                                              }
+                                            }),
+               5);
   }
   // The award list with many distinct values: one line each, half of them confirmed later.
   benchmark::RegisterBenchmark(
@@ -147,14 +140,14 @@ int main(int argc, char** argv) {
   for (int i = 4; i < argc; ++i)
     benchArgv.push_back(argv[i]);
   benchmark::Initialize(&benchArgc, benchArgv.data());
-  Recorder recorder;
+  QuickestRecorder recorder;
   benchmark::RunSpecifiedBenchmarks(&recorder);
 
   std::printf("\n%s\n", HeadlessRun(variants[0].second, output).c_str());
   for (const auto& [name, log] : variants) {
-    const double run = recorder.seconds["whole run/" + name];
-    const double count = recorder.seconds["counting pass/" + name];
-    std::printf("%s: counting pass %.0f ms, wc -l %.0f ms\n", name.c_str(), count * 1e3,
+    const double run = recorder.ms["whole run/" + name];
+    const double count = recorder.ms["counting pass/" + name];
+    std::printf("%s: counting pass %.0f ms, wc -l %.0f ms\n", name.c_str(), count,
                 SecondsOfWcL(log) * 1e3);
     std::printf("%s: whole run / counting pass: %.2f x, peak RSS %.0f MB\n", name.c_str(),
                 run / count, PeakRssOfHeadlessRun(log, output));

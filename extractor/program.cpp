@@ -8,6 +8,10 @@
 
 namespace extractor {
 
+void Application::PrepareEventLoop() {
+  qputenv("QT_NO_GLIB", "1");
+}
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(kApplicationTitle);
 }

@@ -163,13 +163,6 @@ void TForm1::CreateControls() {
   ListBox1->setSortingEnabled(true);
   ListBox1->hide();
 
-  OpenDialog1 = new QFileDialog(this);
-  OpenDialog1->setObjectName("OpenDialog1");
-  OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-  OpenDialog1->setOption(QFileDialog::HideNameFilterDetails);
-  OpenDialog1->setFileMode(QFileDialog::AnyFile);
-  OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-
   QWidget::setTabOrder(Edit1, Button1);
   QWidget::setTabOrder(Button1, Button4);
   QWidget::setTabOrder(Button4, CheckBox1);
@@ -231,6 +224,15 @@ void TForm1::ApplySettings(const data::Settings& s) {
 }
 
 QString TForm1::Browse(const QStringList& filters) {
+  if (!OpenDialog1) {
+    // Made at the first Browse: its file system model watches folders, which a run need not pay.
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setObjectName("OpenDialog1");
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    OpenDialog1->setOption(QFileDialog::HideNameFilterDetails);
+    OpenDialog1->setFileMode(QFileDialog::AnyFile);
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+  }
   OpenDialog1->setNameFilters(filters);
   OpenDialog1->selectNameFilter(filters.first());
   OpenDialog1->selectFile(lastConfirmed_);

@@ -96,7 +96,7 @@ class TForm1 : public QWidget, public engine::RunHost, public data::CountryListV
   QCheckBox* CheckBox3;
   QProgressBar* ProgressBar1;
   QListWidget* ListBox1;
-  QFileDialog* OpenDialog1;
+  QFileDialog* OpenDialog1 = nullptr;
 
   std::string folder_;
   engine::ConversionState state_;
