@@ -188,6 +188,9 @@ TEST_F(RunTest, SourceGoneOrUnreadableAfterTheCount) {
 }
 
 TEST_F(RunTest, TooManyOpenFiles) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer runtime needs free descriptors of its own to check and report";
+#endif
   Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n");
   rlimit old{};
   getrlimit(RLIMIT_NOFILE, &old);
