@@ -3,7 +3,9 @@
 // separate reading of the logs with a proper ADIF field parser.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <vector>
 
 #include "engine/conversion_run.h"
 #include "engine/errors.h"
@@ -60,25 +62,72 @@ TEST_F(RealLogs, CountyListsOfTheUnitedStates) {
   EXPECT_GE(compared, 5);
 }
 
+// The country line of an entity found in `log`: 291 where it occurs, else the first DXCC code
+// written in the log, else none.
+std::string CountryLineFor(const fs::path& log) {
+  std::string text = ReadFile(log.string());
+  for (char& c : text)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (text.find("<DXCC:3>291") != std::string::npos) return "  291 UNITED STATES OF AMERICA";
+  const size_t at = text.find("<DXCC:");
+  if (at == std::string::npos) return "";
+  const size_t close = text.find('>', at);
+  const size_t end = text.find_first_not_of("0123456789", close + 1);
+  return "  " + text.substr(close + 1, end - close - 1) + " ENTITY";
+}
+
 TEST_F(RealLogs, EveryLogEndsWithASummaryOrAMessage) {
+  int logs = 0;
   for (const auto& entry : fs::directory_iterator(SHARED_ADIF_DIR)) {
     const std::string ext = entry.path().extension().string();
     if (ext != ".adi" && ext != ".adif") continue;
-    for (const char* country : {"  291 UNITED STATES OF AMERICA", "    1 CANADA", ""}) {
-      const std::string error = Run(entry.path(), country);
-      const size_t messages = host.infos.size() + host.errors.size() + (error.empty() ? 0 : 1);
-      EXPECT_EQ(messages, 1u) << entry.path() << " " << country;
-      if (!host.infos.empty() && list.Count() == 0) {
-        EXPECT_FALSE(Exists(host.output));
-      }
+    ++logs;
+    const std::string error = Run(entry.path(), CountryLineFor(entry.path()));
+    EXPECT_EQ(error, "") << entry.path();
+    EXPECT_EQ(host.infos.size() + host.errors.size(), 1u) << entry.path();
+    if (!host.infos.empty()) {
+      EXPECT_EQ(host.infos[0], engine::SummaryText(list.Count())) << entry.path();
+      EXPECT_EQ(Exists(host.output), list.Count() > 0) << entry.path();
     }
   }
+  EXPECT_GE(logs, 15);
 }
 
-TEST_F(RealLogs, LogsWithoutAHeaderEndAreRefused) {
-  for (const char* name : {"magicbug__Cloudlog_uploads_log.adi"}) {
-    EXPECT_EQ(Run(fs::path(SHARED_ADIF_DIR) / name, "  291 X"), "") << name;
-    EXPECT_EQ(host.errors, std::vector<std::string>{"<EOH> not found - no valid ADIF file!"});
+// Results worked out by hand from the logs' text.
+TEST_F(RealLogs, HandCheckedResults) {
+  struct Case {
+    const char* log;
+    const char* country;
+    const char* output;  // nullptr: no file is written
+    const char* message;
+  };
+  const Case cases[] = {
+      // One county in a DXCC 291 record, no card received; one field a line with LF line ends.
+      {"SydneyOwl__ADIF_317_test_QSOs_2026_03_22.adi", "  291 UNITED STATES OF AMERICA",
+       "MA,Middlesex     - Worked\r\n", "Analize is finished!\n1 records are saved."},
+      // Eighteen DXCC 291 records, but no county or user field.
+      {"tcort__hrd.adi", "  291 UNITED STATES OF AMERICA", nullptr,
+       "Analize is finished!\n0 records are saved."},
+      // A Logger32 export whose only application field is its QSO number.
+      {"tcort__logger32.adi", "  291 UNITED STATES OF AMERICA", nullptr,
+       "Analize is finished!\n0 records are saved."},
+      // A header end but no end of record anywhere.
+      {"urbancamo__DP9X.adi", "  230 FEDERAL REPUBLIC OF GERMANY", nullptr,
+       "Analize is finished!\n0 records are saved."},
+      // No header end.
+      {"magicbug__Cloudlog_uploads_log.adi", "  291 UNITED STATES OF AMERICA", nullptr,
+       "<EOH> not found - no valid ADIF file!"},
+  };
+  state.user2On = state.user3On = false;
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(fs::path(SHARED_ADIF_DIR) / c.log, c.country), "") << c.log;
+    const std::vector<std::string>& shown = host.infos.empty() ? host.errors : host.infos;
+    EXPECT_EQ(shown, std::vector<std::string>{c.message}) << c.log;
+    if (c.output) {
+      EXPECT_EQ(ReadFile(host.output), c.output) << c.log;
+    } else {
+      EXPECT_FALSE(Exists(host.output)) << c.log;
+    }
   }
 }
 
