@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "engine/entity_tag.h"
@@ -125,6 +128,25 @@ TEST(ShippedCountryList, HoldsEveryEntity) {
   }
   EXPECT_EQ(previous, 522);
   EXPECT_EQ(deleted, 62);
+  // Every entity of the ADIF enumeration, where the enumeration is at hand.
+  std::ifstream tsv(SHARED_DXCC_TSV);
+  if (tsv) {
+    std::string row;
+    std::getline(tsv, row);  // the column names
+    size_t i = 0;
+    while (std::getline(tsv, row)) {
+      std::istringstream fields(row);
+      std::string code, name, deleted;
+      std::getline(fields, code, '\t');
+      std::getline(fields, name, '\t');
+      std::getline(fields, deleted, '\t');
+      ASSERT_LT(i, view.items.size());
+      char expected[16];
+      std::snprintf(expected, sizeof expected, "%5d ", std::stoi(code));
+      EXPECT_EQ(view.items[i++], expected + name + (deleted == "1" ? " (deleted)" : ""));
+    }
+    EXPECT_EQ(i, 403u);
+  }
   const auto us = std::find(view.items.begin(), view.items.end(), "  291 UNITED STATES OF AMERICA");
   ASSERT_NE(us, view.items.end());
   EXPECT_EQ(engine::BuildEntityTag(*us), "<DXCC:3>291");
