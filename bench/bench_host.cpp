@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+
+#include "engine/conversion_run.h"
 
 void BenchHost::SetProgressPosition(std::int64_t position) {
   const int shown = static_cast<int>(position * 1000 / maximum_);
@@ -14,4 +17,13 @@ void BenchHost::SetProgressPosition(std::int64_t position) {
 void BenchHost::ShowError(const std::string& text) {
   std::fprintf(stderr, "run failed: %s\n", text.c_str());
   std::exit(1);
+}
+
+std::string HeadlessRun(const std::string& log, const std::string& output) {
+  std::filesystem::remove(output);
+  BenchHost host(log, output);
+  engine::ConversionState state;
+  engine::AwardList list;
+  engine::RunConversion(host, state, list);
+  return host.summary();
 }

@@ -32,3 +32,7 @@ class BenchHost : public engine::RunHost {
   int shown_ = -1;
   int repaints_ = 0;
 };
+
+// A whole conversion run of `log` into `output` (removed first) for the United States, through
+// a BenchHost; returns the summary it showed.
+std::string HeadlessRun(const std::string& log, const std::string& output);

@@ -31,3 +31,16 @@ class QuickestRecorder : public benchmark::ConsoleReporter {
   }
   std::map<std::string, double> ms;
 };
+
+// Runs the registered benchmarks with the Google Benchmark flags found from argv[first] on, and
+// returns the quickest time of each, by name, in milliseconds.
+inline std::map<std::string, double> RunBenchmarks(int argc, char** argv, int first) {
+  std::vector<char*> flags = {argv[0]};
+  for (int i = first; i < argc; ++i)
+    flags.push_back(argv[i]);
+  int count = static_cast<int>(flags.size());
+  benchmark::Initialize(&count, flags.data());
+  QuickestRecorder recorder;
+  benchmark::RunSpecifiedBenchmarks(&recorder);
+  return recorder.ms;
+}

@@ -42,15 +42,6 @@ long CountLineFeeds(const std::string& path) {
   return lines;
 }
 
-std::string HeadlessRun(const std::string& log, const std::string& output) {
-  std::filesystem::remove(output);
-  BenchHost host(log, output);
-  engine::ConversionState state;
-  engine::AwardList list;
-  engine::RunConversion(host, state, list);
-  return host.summary();
-}
-
 // The peak resident memory, in MB, of a process that only runs the conversion. The child reports
 // its own high-water mark: the one the system keeps for a finished child can carry the parent's
 // from before the child's exec.
@@ -135,18 +126,12 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond)
       ->Iterations(3)
       ->UseRealTime();
-  int benchArgc = argc - 3;
-  std::vector<char*> benchArgv = {argv[0]};
-  for (int i = 4; i < argc; ++i)
-    benchArgv.push_back(argv[i]);
-  benchmark::Initialize(&benchArgc, benchArgv.data());
-  QuickestRecorder recorder;
-  benchmark::RunSpecifiedBenchmarks(&recorder);
+  const std::map<std::string, double> ms = RunBenchmarks(argc, argv, 4);
 
   std::printf("\n%s\n", HeadlessRun(variants[0].second, output).c_str());
   for (const auto& [name, log] : variants) {
-    const double run = recorder.ms["whole run/" + name];
-    const double count = recorder.ms["counting pass/" + name];
+    const double run = ms.at("whole run/" + name);
+    const double count = ms.at("counting pass/" + name);
     std::printf("%s: counting pass %.0f ms, wc -l %.0f ms\n", name.c_str(), count,
                 SecondsOfWcL(log) * 1e3);
     std::printf("%s: whole run / counting pass: %.2f x, peak RSS %.0f MB\n", name.c_str(),

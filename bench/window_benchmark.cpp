@@ -22,15 +22,6 @@
 
 namespace {
 
-std::string HeadlessRun(const std::string& log, const std::string& output) {
-  std::filesystem::remove(output);
-  BenchHost host(log, output);
-  engine::ConversionState state;
-  engine::AwardList list;
-  engine::RunConversion(host, state, list);
-  return host.summary();
-}
-
 // Closes each message box as soon as it shows, keeping its text; no timer runs meanwhile, so
 // the run serves no event that the benchmark itself adds.
 class SummaryCloser : public QObject {
@@ -95,15 +86,8 @@ int main(int argc, char** argv) {
   QuickestOf(benchmark::RegisterBenchmark("headless run", headless), 5);
   QuickestOf(benchmark::RegisterBenchmark("window run", window), 5);
 
-  int benchArgc = argc - 3;
-  std::vector<char*> benchArgv = {argv[0]};
-  for (int i = 4; i < argc; ++i)
-    benchArgv.push_back(argv[i]);
-  benchmark::Initialize(&benchArgc, benchArgv.data());
-  QuickestRecorder recorder;
-  benchmark::RunSpecifiedBenchmarks(&recorder);
-  std::printf("window run / headless run: %.2f x\n",
-              recorder.ms["window run"] / recorder.ms["headless run"]);
+  const std::map<std::string, double> ms = RunBenchmarks(argc, argv, 4);
+  std::printf("window run / headless run: %.2f x\n", ms.at("window run") / ms.at("headless run"));
   form.hide();  // no settings are written for the benchmark
   std::filesystem::remove_all(folder);
   return 0;
