@@ -1,24 +1,19 @@
 #include "engine/text.h"
 
-#include <cstring>
-
 namespace engine {
 
 bool ContainsNoCase(std::string_view text, std::string_view lowerTag) {
   if (lowerTag.empty()) return true;
   if (text.size() < lowerTag.size()) return false;
-  // Searched from the end: the marks looked for mostly close their line.
-  const char first = lowerTag[0];  // "<": a character without case
-  size_t span = text.size() - lowerTag.size() + 1;
-  while (span > 0) {
-    const void* hit = memrchr(text.data(), first, span);
-    if (!hit) return false;
-    const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - text.data());
+  // Searched from the end: the marks looked for mostly close their line. The first character
+  // ("<") has no case.
+  size_t at = text.size() - lowerTag.size();
+  while ((at = text.rfind(lowerTag[0], at)) != std::string_view::npos) {
     size_t i = 1;
     while (i < lowerTag.size() && AsciiLower(text[at + i]) == lowerTag[i])
       ++i;
     if (i == lowerTag.size()) return true;
-    span = at;
+    if (at-- == 0) break;
   }
   return false;
 }
