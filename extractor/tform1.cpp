@@ -261,8 +261,8 @@ void TForm1::Button4Click() {
   stopRequested_ = false;
   RunCommand(this, [this] { engine::RunConversion(*this, state_, awards_); });
   running_ = false;
-  if (ProgressBar1->isVisible())
-    ProgressBar1->setValue(static_cast<int>(progressPosition_ / progressDivisor_));
+  // The bar shows the exact count of lines read once the run is over.
+  ProgressBar1->setValue(ProgressValue(progressPosition_));
   if (closeAfterRun_) {
     closeAfterRun_ = false;
     close();
@@ -355,11 +355,19 @@ std::string TForm1::SelectedCountryLine() {
 }
 
 void TForm1::SetProgressMaximum(std::int64_t maximum) {
+  // A bar holds an int; a count beyond that is shown in steps. A range of 0 to 0 would make
+  // the bar an endless busy indicator, so an empty count shows as 0 of 1.
   progressDivisor_ = std::max<std::int64_t>(1, (maximum + INT_MAX - 1) / INT_MAX);
-  ProgressBar1->setMaximum(static_cast<int>(maximum / progressDivisor_));
+  ProgressBar1->setMaximum(std::max(1, static_cast<int>(maximum / progressDivisor_)));
   ProgressBar1->setValue(0);
   progressPosition_ = 0;
   progressFill_ = -1;
+}
+
+int TForm1::ProgressValue(std::int64_t position) const {
+  // A position beyond the maximum shows a full bar.
+  return static_cast<int>(
+      std::min<std::int64_t>(position / progressDivisor_, ProgressBar1->maximum()));
 }
 
 void TForm1::ShowProgress() {
@@ -368,12 +376,12 @@ void TForm1::ShowProgress() {
 
 void TForm1::SetProgressPosition(std::int64_t position) {
   progressPosition_ = position;
-  const int maximum = ProgressBar1->maximum();
-  const std::int64_t value = std::min<std::int64_t>(position / progressDivisor_, maximum);
-  const int fill = maximum > 0 ? static_cast<int>(value * ProgressBar1->width() / maximum) : 0;
+  const int value = ProgressValue(position);
+  const int fill =
+      static_cast<int>(std::int64_t{value} * ProgressBar1->width() / ProgressBar1->maximum());
   if (fill != progressFill_) {
     progressFill_ = fill;
-    ProgressBar1->setValue(static_cast<int>(value));
+    ProgressBar1->setValue(value);
   }
 }
 

@@ -78,6 +78,8 @@ class TForm1 : public QWidget, public engine::RunHost, public data::CountryListV
   // path, or an empty text when the dialog was cancelled.
   QString Browse(const QStringList& filters);
 
+  // The bar's value for a count of lines read.
+  int ProgressValue(std::int64_t position) const;
   data::Settings CollectSettings() const;
   void ApplySettings(const data::Settings& settings);
 

@@ -6,6 +6,7 @@
 namespace window_testing {
 namespace {
 
+using namespace std::string_literals;
 using testing_support::Exists;
 using testing_support::ReadFile;
 using testing_support::WriteFile;
@@ -40,6 +41,15 @@ TEST_F(RunWindowTest, WholeRunFromStartToSummary) {
   EXPECT_EQ(bar->maximum(), 5);
   EXPECT_EQ(bar->value(), 3);
   EXPECT_FALSE(form->running());
+}
+
+TEST_F(RunWindowTest, ProgressBeyondTheCountShowsAFullBar) {
+  // The count stops at the zero byte (2 lines); the reader goes on and reads 3 after the header.
+  WriteFile(folder.File("log.adi"), "<EOH>\r\nA\0\r\nB\r\nC\r\n"s);
+  EXPECT_EQ(Start().text, "Analize is finished!\n0 records are saved.");
+  auto* bar = Get<QProgressBar>("ProgressBar1");
+  EXPECT_EQ(bar->maximum(), 2);
+  EXPECT_EQ(bar->value(), 2);
 }
 
 TEST_F(RunWindowTest, MessagesOfARun) {
