@@ -99,6 +99,17 @@ bool IsConfirmed(std::string_view record, size_t at) {
   return first < record.size() && AsciiUpper(record[first]) == 'Y';
 }
 
+// The part of a tag after its last letter: found in the upper-case copy at some place, the tag
+// leaves this part unchanged in the record itself, so a record without it can't hold the tag.
+std::string_view TailAfterLastLetter(std::string_view tag) {
+  size_t i = tag.size();
+  while (i > 0 &&
+         !((tag[i - 1] >= 'a' && tag[i - 1] <= 'z') || (tag[i - 1] >= 'A' && tag[i - 1] <= 'Z'))) {
+    --i;
+  }
+  return tag.substr(i);
+}
+
 }  // namespace
 
 void InsertAwardValue(AwardList& list, const ConversionState& state, const std::string& value,
@@ -123,6 +134,8 @@ void InsertAwardValue(AwardList& list, const ConversionState& state, const std::
 void AnalyzeRecord(ConversionState& state, AwardList& list) {
   TrimControls(state.recordText);
   const std::string_view record = state.recordText;
+  // Most records of other entities are passed over by this one quick search.
+  if (!ContainsExact(record, TailAfterLastLetter(state.entityTag))) return;
   const TagPositions tags(record, state.entityTag);
   if (tags.at[TagPositions::kEntity] == kNotFound) return;
 

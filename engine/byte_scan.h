@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -48,6 +49,38 @@ inline size_t FindFirstOf3(const char* data, size_t size, char a, char b, char c
     if (data[i] == a || data[i] == b || data[i] == c) return i;
   }
   return size;
+}
+
+// Whether `needle` occurs in `haystack`, byte for byte. Places where both the needle's first and
+// last bytes stand are found sixteen at a time and only those are compared in full.
+inline bool ContainsExact(std::string_view haystack, std::string_view needle) {
+  const size_t k = needle.size();
+  if (k == 0) return true;
+  if (haystack.size() < k) return false;
+  const char* data = haystack.data();
+  const size_t last = haystack.size() - k;  // the last place a match can start
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i first = _mm_set1_epi8(needle.front());
+  const __m128i final = _mm_set1_epi8(needle.back());
+  for (; i + 16 <= last + 1; i += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + k - 1));
+    unsigned mask = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, final))));
+    while (mask != 0) {
+      const size_t at = i + static_cast<size_t>(__builtin_ctz(mask));
+      if (std::memcmp(data + at + 1, needle.data() + 1, k - 1) == 0) return true;
+      mask &= mask - 1;
+    }
+  }
+#endif
+  for (; i <= last; ++i) {
+    if (data[i] == needle.front() && std::memcmp(data + i + 1, needle.data() + 1, k - 1) == 0) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace engine

@@ -41,7 +41,12 @@ TEST_F(AnalyzeRecordTest, EntityTagMustOccurAsBuilt) {
   Analyze("<DXCC:2>50 <CNTY:2>AE <EOR>");
   state.entityTag = "<dxcc:3>291";  // lower case in the tag never matches
   Analyze("<dxcc:3>291 <CNTY:2>AF <EOR>");
-  EXPECT_EQ(Lines(), (std::vector<std::string>{W("ad")}));
+  state.entityTag = "<DXCC:3>ABC";  // a code that ends with letters matches them in any case
+  Analyze("<dxcc:3>abc <CNTY:2>AG <EOR>");
+  state.entityTag = "<DXCC:0>";
+  Analyze("<CNTY:2>AH <DXCC:0> <EOR>");
+  Analyze("<CNTY:2>AI <DXCC:0>5 <EOR>");  // the tag occurs: its own characters are all there
+  EXPECT_EQ(Lines(), (std::vector<std::string>{W("ad"), W("AG"), W("AH"), W("AI")}));
 }
 
 TEST_F(AnalyzeRecordTest, FieldsTheirFallbackAndCleaning) {
