@@ -13,41 +13,18 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <climits>
 
 #include "engine/conversion_run.h"
+#include "extractor/country_row_delegate.h"
 #include "extractor/error_handler.h"
 #include "extractor/input_prompt.h"
 
 using extractor::RunCommand;
 
 namespace {
-
-// Rows of 16 pixels with each item's text 2 pixels from the row's left edge.
-class CountryRowDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), 16};
-  }
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    QStyleOptionViewItem row = option;
-    initStyleOption(&row, index);
-    const QString text = row.text;
-    row.text.clear();
-    QStyledItemDelegate::paint(painter, row, QModelIndex());
-    painter->save();
-    painter->setPen(row.palette.color(row.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                         : QPalette::Text));
-    painter->drawText(row.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
-    painter->restore();
-  }
-};
 
 std::string Bytes(const QString& text) {
   return text.toLocal8Bit().toStdString();
@@ -131,7 +108,7 @@ void TForm1::CreateControls() {
   ComboBox1->setGeometry(104, 104, 281, 22);
   ComboBox1->setEditable(false);
   ComboBox1->setMaxVisibleItems(8);
-  ComboBox1->setItemDelegate(new CountryRowDelegate(ComboBox1));
+  ComboBox1->setItemDelegate(new extractor::CountryRowDelegate(ComboBox1));
 
   Button4 = button("Button4", "Start", {408, 104, 83, 75});
 

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QTest>
 
@@ -64,7 +65,10 @@ TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
   }
   EXPECT_FALSE(Get<QWidget>("ProgressBar1")->isVisible());
   EXPECT_FALSE(Get<QWidget>("ListBox1")->isVisible());
-  EXPECT_FALSE(Get<QComboBox>("ComboBox1")->isEditable());
+  auto* combo = Get<QComboBox>("ComboBox1");
+  EXPECT_FALSE(combo->isEditable());
+  EXPECT_EQ(combo->maxVisibleItems(), 8);
+  EXPECT_EQ(combo->view()->sizeHintForRow(0), 16);
 }
 
 TEST_F(WindowTest, FirstUseState) {
