@@ -103,10 +103,8 @@ bool IsConfirmed(std::string_view record, size_t at) {
 // leaves this part unchanged in the record itself, so a record without it can't hold the tag.
 std::string_view TailAfterLastLetter(std::string_view tag) {
   size_t i = tag.size();
-  while (i > 0 &&
-         !((tag[i - 1] >= 'a' && tag[i - 1] <= 'z') || (tag[i - 1] >= 'A' && tag[i - 1] <= 'Z'))) {
-    --i;
-  }
+  while (i > 0 && AsciiUpper(tag[i - 1]) == AsciiLower(tag[i - 1]))
+    --i;  // not a letter
   return tag.substr(i);
 }
 
@@ -119,9 +117,7 @@ void InsertAwardValue(AwardList& list, const ConversionState& state, const std::
   const size_t base = line.size();
   const std::string& worked = state.workedLabel;
   if (status != worked) {
-    line.append(status);
-    if (list.Present(line)) return;
-    list.Add(line);
+    if (!list.Add(line.append(status))) return;
     line.resize(base);
     list.Remove(line.append(worked));
     return;

@@ -56,9 +56,8 @@ class TForm1 : public QWidget, public engine::RunHost, public data::CountryListV
   void ShowPlainMessage(const std::string& caption, const std::string& text) override;
   void RequestEnd() override { endRequested_ = true; }
 
-  // The conversion state and the award list of the last run.
+  // The conversion state: the switches and labels as the next record will read them.
   const engine::ConversionState& state() const { return state_; }
-  const engine::AwardList& awards() const { return awards_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
