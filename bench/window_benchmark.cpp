@@ -1,15 +1,18 @@
-// Measures a whole run through the real window (offscreen) against the headless run on the same
-// log, in the same process.
+// Measures whole runs through the real window against the headless run on the same logs, in the
+// same process, and how late the window's own timer events come during a window run. The
+// platform is whatever QT_QPA_PLATFORM names (bench/run gives it an X11 display when it can).
 //
-// Usage: window_benchmark LOG COUNTRY_LIST WORK_DIR [benchmark flags]
+// Usage: window_benchmark RECORD_LOG FIELD_LOG COUNTRY_LIST WORK_DIR [benchmark flags]
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -22,30 +25,69 @@
 
 namespace {
 
-// Closes each message box as soon as it shows, keeping its text; no timer runs meanwhile, so
-// the run serves no event that the benchmark itself adds.
+constexpr int kTickMs = 20;
+
+// A timer that should fire every 20 ms while a run goes on; keeps the worst lateness of its
+// firings, each measured from the moment the one before it fired (the first from its start).
+class LatenessProbe : public QObject {
+ public:
+  LatenessProbe() {
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(kTickMs);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      const qint64 now = clock_.nsecsElapsed();
+      worstNs = std::max(worstNs, now - last_ - kTickMs * qint64{1000000});
+      last_ = now;
+    });
+  }
+  void Start() {
+    clock_.start();
+    last_ = 0;
+    timer_.start();
+  }
+  void Stop() { timer_.stop(); }
+
+  qint64 worstNs = 0;
+
+ private:
+  QTimer timer_;
+  QElapsedTimer clock_;
+  qint64 last_ = 0;
+};
+
+// Closes each message box as soon as it shows, keeping its text, and stops the probe there: the
+// run is over once its summary shows.
 class SummaryCloser : public QObject {
  public:
+  explicit SummaryCloser(LatenessProbe& probe) : probe_(probe) {}
   QString summary;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show) {
       if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+        probe_.Stop();
         summary = box->text();
         QTimer::singleShot(0, box, [box] { box->close(); });
       }
     }
     return false;
   }
+
+ private:
+  LatenessProbe& probe_;
 };
 
 // Clicks Start; returns the summary that the run showed.
-QString WindowRun(TForm1& form, const std::string& output) {
+QString WindowRun(TForm1& form, const std::string& log, const std::string& output,
+                  LatenessProbe& probe) {
   std::filesystem::remove(output);
-  SummaryCloser closer;
+  form.findChild<QLineEdit*>("Edit1")->setText(QString::fromLocal8Bit(log));
+  SummaryCloser closer(probe);
   qApp->installEventFilter(&closer);
+  probe.Start();
   form.findChild<QPushButton*>("Button4")->click();
+  probe.Stop();
   qApp->removeEventFilter(&closer);
   return closer.summary;
 }
@@ -53,41 +95,62 @@ QString WindowRun(TForm1& form, const std::string& output) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   extractor::Application::PrepareEventLoop();
   extractor::Application app(argc, argv);
-  if (argc < 4) {
-    std::fprintf(stderr, "usage: %s LOG COUNTRY_LIST WORK_DIR [benchmark flags]\n", argv[0]);
+  if (argc < 5) {
+    std::fprintf(stderr, "usage: %s RECORD_LOG FIELD_LOG COUNTRY_LIST WORK_DIR [benchmark flags]\n",
+                 argv[0]);
     return 2;
   }
-  const std::string log = argv[1];
-  const std::string folder = std::string(argv[3]) + "/window-bench/";
+  const std::string platform = QGuiApplication::platformName() == "xcb"
+                                   ? "X11"
+                                   : QGuiApplication::platformName().toStdString();
+  const std::vector<std::pair<std::string, std::string>> variants = {{"one-record-a-line", argv[1]},
+                                                                     {"one-field-a-line", argv[2]}};
+  const std::string folder = std::string(argv[4]) + "/window-bench/";
   std::filesystem::create_directories(folder);
-  std::filesystem::copy_file(argv[2], folder + "adifDXCC.txt",
+  std::filesystem::copy_file(argv[3], folder + "adifDXCC.txt",
                              std::filesystem::copy_options::overwrite_existing);
   const std::string output = folder + "output.txt";
 
   TForm1 form(folder);
   form.show();
-  form.findChild<QLineEdit*>("Edit1")->setText(QString::fromLocal8Bit(log));
   form.findChild<QLineEdit*>("Edit2")->setText(QString::fromLocal8Bit(output));
   auto* combo = form.findChild<QComboBox*>("ComboBox1");
   combo->setCurrentIndex(combo->findText("  291 UNITED STATES OF AMERICA"));
+  // Let the window reach the display before anything is measured.
+  for (int i = 0; i < 20; ++i)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 
-  auto headless = [&](benchmark::State& s) {
-    for (auto _ : s)
-      benchmark::DoNotOptimize(HeadlessRun(log, output));
-  };
-  auto window = [&](benchmark::State& s) {
-    for (auto _ : s) {
-      if (WindowRun(form, output).isEmpty()) s.SkipWithError("the run showed no summary");
-    }
-  };
-  QuickestOf(benchmark::RegisterBenchmark("headless run", headless), 5);
-  QuickestOf(benchmark::RegisterBenchmark("window run", window), 5);
+  std::map<std::string, LatenessProbe> probes;
+  for (const auto& [name, log] : variants) {
+    QuickestOf(benchmark::RegisterBenchmark(("headless run/" + name).c_str(),
+                                            [log = log, output](benchmark::State& s) {
+                                              for (auto _ : s)
+                                                benchmark::DoNotOptimize(HeadlessRun(log, output));
+                                            }),
+               5);
+    LatenessProbe& probe = probes[name];
+    QuickestOf(
+        benchmark::RegisterBenchmark(("window run/" + name).c_str(),
+                                     [&form, &probe, log = log, output](benchmark::State& s) {
+                                       for (auto _ : s) {
+                                         if (WindowRun(form, log, output, probe).isEmpty())
+                                           s.SkipWithError("the run showed no summary");
+                                       }
+                                     }),
+        5);
+  }
 
-  const std::map<std::string, double> ms = RunBenchmarks(argc, argv, 4);
-  std::printf("window run / headless run: %.2f x\n", ms.at("window run") / ms.at("headless run"));
+  const std::map<std::string, double> ms = RunBenchmarks(argc, argv, 5);
+  std::printf("\n");
+  for (const auto& [name, log] : variants) {
+    std::printf("window run on %s (%s) / headless run: %.2f x, events late by at most %.0f ms\n",
+                platform.c_str(), name.c_str(),
+                ms.at("window run/" + name) / ms.at("headless run/" + name),
+                static_cast<double>(probes[name].worstNs) / 1e6);
+  }
   form.hide();  // no settings are written for the benchmark
   std::filesystem::remove_all(folder);
   return 0;

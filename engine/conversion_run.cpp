@@ -2,6 +2,7 @@
 
 #include "engine/analyze_record.h"
 #include "engine/entity_tag.h"
+#include "engine/event_pacer.h"
 #include "engine/line_count.h"
 #include "engine/line_reader.h"
 #include "engine/output_file.h"
@@ -34,14 +35,25 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
       return;
     }
     host.ShowProgress();
+    // Pending events are served at the first line, now and then after it, and once more with
+    // the final count when the last line was not served.
+    EventPacer pacer(host.EventInterval());
+    std::int64_t linesRead = 0, linesServed = 0;
+    auto serve = [&] {
+      host.SetProgressPosition(linesRead);
+      stopped = !host.ProcessPendingEvents();
+      linesServed = linesRead;
+      pacer.Served();
+      return !stopped;
+    };
     ReadRecords(
         reader, state.recordText,
-        [&](std::int64_t linesRead) {
-          host.SetProgressPosition(linesRead);
-          stopped = !host.ProcessPendingEvents();
-          return !stopped;
+        [&](std::int64_t lines, size_t length) {
+          linesRead = lines;
+          return !pacer.Due(length) || serve();
         },
         [&] { AnalyzeRecord(state, list); });
+    if (!stopped && linesServed != linesRead) serve();
   }
   if (stopped) return;
   if (list.Count() > 0) AppendLines(host.OutputPath(), list);

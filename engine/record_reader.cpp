@@ -13,7 +13,7 @@ bool SkipHeader(LineReader& reader) {
 }
 
 void ReadRecords(LineReader& reader, std::string& recordText,
-                 const std::function<bool(std::int64_t)>& onLine,
+                 const std::function<bool(std::int64_t, size_t)>& onLine,
                  const std::function<void()>& onRecord) {
   recordText.clear();
   std::int64_t linesRead = 0;
@@ -22,7 +22,7 @@ void ReadRecords(LineReader& reader, std::string& recordText,
     const bool closesRecord = ContainsNoCase(line, "<eor>");
     recordText += ' ';
     recordText += line;
-    if (!onLine(++linesRead)) return;
+    if (!onLine(++linesRead, line.size())) return;
     if (closesRecord) {
       onRecord();
       recordText.clear();

@@ -13,11 +13,11 @@ namespace engine {
 bool SkipHeader(LineReader& reader);
 
 // The record loop: every line is appended to `recordText` after one space and reported to
-// `onLine` with the count of lines read so far; a line holding "<eor>" in any case closes the
-// record: `onRecord` is called, then `recordText` is emptied. Lines after the last such line are
-// dropped. `onLine` returns false to stop reading at once.
+// `onLine` with the count of lines read so far and the line's length; a line holding "<eor>" in any
+// case closes the record: `onRecord` is called, then `recordText` is emptied. Lines after the last
+// such line are dropped. `onLine` returns false to stop reading at once.
 void ReadRecords(LineReader& reader, std::string& recordText,
-                 const std::function<bool(std::int64_t)>& onLine,
+                 const std::function<bool(std::int64_t, size_t)>& onLine,
                  const std::function<void()>& onRecord);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -45,6 +46,7 @@ class TForm1 : public QWidget, public engine::RunHost, public data::CountryListV
   void SetProgressPosition(std::int64_t position) override;
   void HideProgress() override;
   bool ProcessPendingEvents() override;
+  std::chrono::nanoseconds EventInterval() override { return eventInterval_; }
   void ShowError(const std::string& text) override;
   void ShowInformation(const std::string& text) override;
 
@@ -55,6 +57,10 @@ class TForm1 : public QWidget, public engine::RunHost, public data::CountryListV
   int CountryCount() const override;
   void ShowPlainMessage(const std::string& caption, const std::string& text) override;
   void RequestEnd() override { endRequested_ = true; }
+
+  // For tests that act at a given line of a run: serve pending events after every line (zero)
+  // or at another interval. The program itself keeps engine::kEventInterval.
+  void setEventIntervalForTesting(std::chrono::nanoseconds interval) { eventInterval_ = interval; }
 
   // The conversion state: the switches and labels as the next record will read them.
   const engine::ConversionState& state() const { return state_; }
@@ -109,6 +115,7 @@ class TForm1 : public QWidget, public engine::RunHost, public data::CountryListV
   bool running_ = false;
   bool stopRequested_ = false;
   bool closeAfterRun_ = false;
+  std::chrono::nanoseconds eventInterval_ = engine::kEventInterval;
   // The progress bar is set only when the fill it shows changes.
   std::int64_t progressDivisor_ = 1;
   std::int64_t progressPosition_ = 0;

@@ -166,6 +166,34 @@ TEST_F(RunTest, InputsChangedDuringTheRun) {
   EXPECT_FALSE(Exists(dir.File("out.txt")));
 }
 
+TEST_F(RunTest, EventsServedByTimeStillShowTheFirstAndLastLine) {
+  std::string log = kHeader;
+  for (int i = 0; i < 2000; ++i)
+    log += "<DXCC:3>291\r\n<CNTY:4>C" + std::to_string(100 + i % 900) + "\r\n<EOR>\r\n";
+  Source(log);
+  host.interval = std::chrono::hours(1);
+  std::vector<std::int64_t> served;
+  host.onEvents = [&](std::int64_t line) {
+    served.push_back(line);
+    return true;
+  };
+  Run();
+  // The first line, then none until the interval has passed, then the final count.
+  EXPECT_EQ(served, (std::vector<std::int64_t>{1, 6000}));
+  EXPECT_EQ(host.progressPosition, 6000);
+  EXPECT_EQ(host.infos.back(), "Analize is finished!\n900 records are saved.");
+}
+
+TEST_F(RunTest, CloseAtTheFinalServingWritesNothing) {
+  Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n<DXCC:3>291 <CNTY:1>B <EOR>\r\n");
+  host.interval = std::chrono::hours(1);
+  host.onEvents = [](std::int64_t line) { return line < 2; };
+  Run();
+  EXPECT_EQ(host.eventRounds, 2);
+  EXPECT_FALSE(Exists(host.output));
+  EXPECT_TRUE(host.infos.empty());
+}
+
 TEST_F(RunTest, StoppedRunWritesNothing) {
   Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n<DXCC:3>291 <CNTY:1>B <EOR>\r\n");
   host.onEvents = [](std::int64_t line) { return line < 2; };

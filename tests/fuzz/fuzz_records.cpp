@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::int64_t lines = 0;
       engine::ReadRecords(
           reader, state.recordText,
-          [&](std::int64_t n) {
+          [&](std::int64_t n, size_t) {
             Check(n == ++lines);
             return true;
           },

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,6 +19,8 @@ class FakeHost : public engine::RunHost {
   bool progressVisible = false;
   std::vector<std::string> errors, infos;
   std::int64_t eventRounds = 0;
+  // How often the run serves events; zero (after every line) unless a test sets it.
+  std::chrono::nanoseconds interval{0};
   // Called with the line count whenever pending events are served; returns false to stop the run.
   std::function<bool(std::int64_t)> onEvents;
   // Called when the progress maximum is set (right after the line count).
@@ -31,6 +34,7 @@ class FakeHost : public engine::RunHost {
   void SetProgressPosition(std::int64_t position) override { progressPosition = position; }
   void HideProgress() override { progressVisible = false; }
   bool ProcessPendingEvents() override;
+  std::chrono::nanoseconds EventInterval() override { return interval; }
   void ShowError(const std::string& text) override { errors.push_back(text); }
   void ShowInformation(const std::string& text) override { infos.push_back(text); }
 };

@@ -22,6 +22,7 @@ class RunWindowTest : public WindowTest {
   void SetUp() override {
     WriteFile(folder.File("log.adi"), kLog);
     Open();
+    form->setEventIntervalForTesting(std::chrono::nanoseconds::zero());  // act at given lines
     Edit("Edit1")->setText(QString::fromStdString(folder.File("log.adi")));
     Edit("Edit2")->setText(QString::fromStdString(folder.File("out.txt")));
     auto* combo = Get<QComboBox>("ComboBox1");
@@ -103,6 +104,23 @@ TEST_F(RunWindowTest, SwitchAndLabelChangedDuringARun) {
   Check("CheckBox1")->setChecked(true);
   Start();
   EXPECT_EQ(Output(), "CT,YY     - Confirm.\r\nMA,XX     - Worked\r\n");
+}
+
+TEST_F(RunWindowTest, ServedByTimeTheRunStillEndsOnTheExactCount) {
+  // With the program's own interval, the bar still ends on the count of lines read, and a
+  // command clicked at the start of a run still runs inside it.
+  form->setEventIntervalForTesting(engine::kEventInterval);
+  std::string log = "<EOH>\r\n";
+  for (int i = 0; i < 20000; ++i)
+    log += "<DXCC:3>291\r\n<CNTY:4>C" + std::to_string(100 + i % 900) + "\r\n<EOR>\r\n";
+  WriteFile(folder.File("log.adi"), log);
+  QTimer::singleShot(0, [this] { Check("CheckBox2")->setChecked(false); });
+  const Shown shown = Start();
+  EXPECT_EQ(shown.text, "Analize is finished!\n900 records are saved.");
+  EXPECT_FALSE(form->state().user2On);
+  auto* bar = Get<QProgressBar>("ProgressBar1");
+  EXPECT_EQ(bar->maximum(), 60001);
+  EXPECT_EQ(bar->value(), 60000);
 }
 
 TEST_F(RunWindowTest, StartDuringARunStartsNothing) {
