@@ -23,13 +23,25 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
     host.ShowError("No output file set!");
     return;
   }
-  host.SetProgressMaximum(CountLines(host.SourcePath()));
+  // Pending events are served now and then during the count too, so the window stays as
+  // responsive while a large log is counted; the path is taken once, so that the lines read
+  // are those of the file counted.
+  const std::string source = host.SourcePath();
+  bool stopped = false;
+  EventPacer countPacer(host.EventInterval());
+  const std::optional<std::int64_t> lineCount = CountLines(source, [&](size_t blockSize) {
+    if (!countPacer.Due(blockSize)) return true;
+    stopped = !host.ProcessPendingEvents();
+    countPacer.Served();
+    return !stopped;
+  });
+  if (stopped) return;
+  host.SetProgressMaximum(*lineCount);
   list.Clear();
   state.entityTag = BuildEntityTag(host.SelectedCountryLine());
 
-  bool stopped = false;
   {
-    LineReader reader(host.SourcePath());
+    LineReader reader(source);
     if (!SkipHeader(reader)) {
       host.ShowError("<EOH> not found - no valid ADIF file!");
       return;

@@ -51,6 +51,11 @@ CountLineEnds(const char* p, size_t size, bool afterCr) {
 }  // namespace
 
 std::int64_t CountLines(const std::string& path) {
+  return *CountLines(path, [](size_t) { return true; });
+}
+
+std::optional<std::int64_t> CountLines(const std::string& path,
+                                       const std::function<bool(size_t)>& onBlock) {
   const AppError cannotOpen("Cannot open file " + path);
   Fd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat st {};
@@ -65,6 +70,7 @@ std::int64_t CountLines(const std::string& path) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw cannotOpen;
     if (n == 0) break;
+    if (!onBlock(static_cast<size_t>(n))) return std::nullopt;
     const char* p = block.get();
     size_t size = static_cast<size_t>(n);
     const void* zero = std::memchr(p, 0, size);

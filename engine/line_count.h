@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -9,5 +11,9 @@ namespace engine {
 // the text, a last line without a line end counts. Reads the file in blocks. Throws AppError
 // "Cannot open file <path>" when the file can't be opened or read (a folder included).
 std::int64_t CountLines(const std::string& path);
+// The same, calling `onBlock` with the size of every block read; when it returns false the
+// count stops at once and gives no result.
+std::optional<std::int64_t> CountLines(const std::string& path,
+                                       const std::function<bool(size_t)>& onBlock);
 
 }  // namespace engine

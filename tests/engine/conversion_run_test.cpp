@@ -67,7 +67,7 @@ TEST_F(RunTest, WholeRunWritesSortedListAndSummary) {
   EXPECT_TRUE(host.errors.empty());
   EXPECT_EQ(host.progressMaximum, 12);
   EXPECT_EQ(host.progressPosition, 9);  // the three header lines are not counted
-  EXPECT_EQ(host.eventRounds, 9);
+  EXPECT_EQ(host.eventRounds, 10);      // once while counting, then once a line
   EXPECT_FALSE(host.progressVisible);
   EXPECT_EQ(state.entityTag, "<DXCC:3>291");
 }
@@ -178,8 +178,9 @@ TEST_F(RunTest, EventsServedByTimeStillShowTheFirstAndLastLine) {
     return true;
   };
   Run();
-  // The first line, then none until the interval has passed, then the final count.
-  EXPECT_EQ(served, (std::vector<std::int64_t>{1, 6000}));
+  // Once while counting (before any position), at the first line, then none until the interval
+  // has passed, then with the final count.
+  EXPECT_EQ(served, (std::vector<std::int64_t>{0, 1, 6000}));
   EXPECT_EQ(host.progressPosition, 6000);
   EXPECT_EQ(host.infos.back(), "Analize is finished!\n900 records are saved.");
 }
@@ -189,9 +190,34 @@ TEST_F(RunTest, CloseAtTheFinalServingWritesNothing) {
   host.interval = std::chrono::hours(1);
   host.onEvents = [](std::int64_t line) { return line < 2; };
   Run();
-  EXPECT_EQ(host.eventRounds, 2);
+  EXPECT_EQ(host.eventRounds, 3);
   EXPECT_FALSE(Exists(host.output));
   EXPECT_TRUE(host.infos.empty());
+}
+
+TEST_F(RunTest, StopWhileCountingChangesNothing) {
+  Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n");
+  list.Add("FROM AN EARLIER RUN     - Worked");
+  host.onEvents = [](std::int64_t) { return false; };
+  Run();
+  EXPECT_EQ(host.eventRounds, 1);
+  EXPECT_EQ(host.progressMaximum, -1);
+  EXPECT_EQ(list.Count(), 1u);
+  EXPECT_FALSE(Exists(host.output));
+  EXPECT_TRUE(host.infos.empty());
+  EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(RunTest, SourceEditedWhileCountingIsNotRead) {
+  Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n");
+  const std::string counted = host.source;
+  WriteFile(dir.File("other.adi"), kHeader + "<DXCC:3>291 <CNTY:1>B <EOR>\r\n");
+  host.onEvents = [&](std::int64_t) {
+    host.source = dir.File("other.adi");
+    return true;
+  };
+  Run();
+  EXPECT_EQ(Output(), "A     - Worked\r\n");
 }
 
 TEST_F(RunTest, StoppedRunWritesNothing) {
