@@ -9,8 +9,8 @@ namespace extractor {
 // error handler instead of ending the program.
 class Application : public QApplication {
  public:
-  // Call before the application object is made: a run serves pending events after every line
-  // it reads, so the program takes Qt's own event dispatcher, whose round is cheaper than the
+  // Call before the application object is made: a run serves pending events many times a
+  // second, so the program takes Qt's own event dispatcher, whose round is cheaper than the
   // GLib one.
   static void PrepareEventLoop();
   Application(int& argc, char** argv);
