@@ -6,8 +6,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace extractor {
+namespace {
+constexpr int kMaxInputLength = 255;
+}
 
 QString InputBox(QWidget* parent, const QString& caption, const QString& prompt,
                  const QString& text) {
@@ -23,9 +27,15 @@ QString InputBox(QWidget* parent, const QString& caption, const QString& prompt,
   auto* edit = new QLineEdit(&dialog);
   edit->setObjectName("Edit");
   edit->setGeometry(8, 32, 275, 21);
-  edit->setMaxLength(255);
-  edit->setText(text.left(255));
+  // Typing stops at 255 characters; a longer starting text is kept whole, and its length then
+  // stands as the limit, shrinking as the user shortens it.
+  edit->setMaxLength(std::max<int>(kMaxInputLength, text.size()));
+  edit->setText(text);
   edit->selectAll();
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& now) {
+    edit->setMaxLength(
+        std::max<int>(kMaxInputLength, std::min<int>(now.size(), edit->maxLength())));
+  });
   auto* ok = new QPushButton("OK", &dialog);
   ok->setObjectName("OK");
   ok->setGeometry(66, 76, 75, 25);

@@ -4,10 +4,12 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,9 +20,11 @@
 #include <climits>
 
 #include "engine/conversion_run.h"
+#include "extractor/country_popup_list.h"
 #include "extractor/country_row_delegate.h"
 #include "extractor/error_handler.h"
 #include "extractor/input_prompt.h"
+#include "extractor/list_popup_style.h"
 
 using extractor::RunCommand;
 
@@ -51,10 +55,13 @@ QStringList Filters(std::initializer_list<std::pair<const char*, const char*>> p
 }  // namespace
 
 TForm1::TForm1(const std::string& folder, QWidget* parent)
-    : QWidget(parent), folder_(folder), settings_(folder) {
+    : QWidget(parent), folder_(folder), settings_(folder), startFolder_(QDir::currentPath()) {
   setObjectName("Form1");
   CreateControls();
   FormCreate();
+  // The desktop session ending (logging off, shutting down) reaches the program as a request
+  // to quit, which closes the window; the settings then stay as they were.
+  qApp->installEventFilter(this);
 }
 
 TForm1::~TForm1() = default;
@@ -108,6 +115,10 @@ void TForm1::CreateControls() {
   ComboBox1->setGeometry(104, 104, 281, 22);
   ComboBox1->setEditable(false);
   ComboBox1->setMaxVisibleItems(8);
+  auto* popupStyle = new extractor::ListPopupStyle();
+  popupStyle->setParent(ComboBox1);
+  ComboBox1->setStyle(popupStyle);
+  ComboBox1->setView(new extractor::CountryPopupList(ComboBox1));
   ComboBox1->setItemDelegate(new extractor::CountryRowDelegate(ComboBox1));
 
   Button4 = button("Button4", "Start", {408, 104, 83, 75});
@@ -149,6 +160,13 @@ void TForm1::CreateControls() {
   QWidget::setTabOrder(Edit2, Button2);
   QWidget::setTabOrder(Button2, ComboBox1);
   Label3->installEventFilter(this);
+  // Each box is named by the label beside it, for screen readers.
+  Label1->setBuddy(Edit1);
+  Label2->setBuddy(Edit2);
+  Label3->setBuddy(ComboBox1);
+  // Enter on a focused button presses it, as the space bar does.
+  for (QPushButton* b : {Button1, Button2, Button4})
+    b->installEventFilter(this);
 
   connect(Button1, &QPushButton::clicked, this,
           [this] { RunCommand(this, [this] { Button1Click(); }); });
@@ -201,20 +219,22 @@ void TForm1::ApplySettings(const data::Settings& s) {
 }
 
 QString TForm1::Browse(const QStringList& filters) {
-  if (!OpenDialog1) {
-    // Made at the first Browse: its file system model watches folders, which a run need not pay.
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setObjectName("OpenDialog1");
-    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    OpenDialog1->setOption(QFileDialog::HideNameFilterDetails);
-    OpenDialog1->setFileMode(QFileDialog::AnyFile);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-  }
-  OpenDialog1->setNameFilters(filters);
-  OpenDialog1->selectNameFilter(filters.first());
-  OpenDialog1->selectFile(lastConfirmed_);
-  if (OpenDialog1->exec() != QDialog::Accepted) return {};
-  const QStringList chosen = OpenDialog1->selectedFiles();
+  // A new dialog for every Browse, so that nothing typed or visited in a cancelled one comes
+  // back: it opens on the name confirmed last, or on none. (Made only when needed, too: its
+  // file system model watches folders.)
+  QFileDialog dialog(this);
+  dialog.setObjectName("OpenDialog1");
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setNameFilters(filters);
+  dialog.selectNameFilter(filters.first());
+  // Qt's dialog would otherwise open in the folder that any earlier dialog visited last.
+  dialog.setDirectory(startFolder_);
+  if (!lastConfirmed_.isEmpty()) dialog.selectFile(lastConfirmed_);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return {};
   lastConfirmed_ = chosen.first();
   return lastConfirmed_;
@@ -264,6 +284,19 @@ void TForm1::FormMouseUp() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == qApp) {
+    if (event->type() == QEvent::Quit) sessionEnding_ = true;
+    return false;
+  }
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        key->modifiers() == Qt::NoModifier) {
+      button->click();
+      return true;
+    }
+  }
   if (event->type() == QEvent::MouseButtonRelease) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     auto* widget = static_cast<QWidget*>(watched);
@@ -308,9 +341,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  // Settings that were never loaded are not written over the user's file, and a program that
-  // ends for want of its country list writes none.
-  const bool saved = !settings_.loaded() || endRequested_ ||
+  // Settings that were never loaded are not written over the user's file, a program that ends
+  // for want of its country list writes none, and neither does the end of the desktop session.
+  const bool saved = !settings_.loaded() || endRequested_ || sessionEnding_ ||
                      RunCommand(this, [this] { settings_.Save(CollectSettings()); });
   if (saved) {
     event->accept();
@@ -387,6 +420,9 @@ void TForm1::ClearCountries() {
 
 void TForm1::AddCountry(const std::string& line) {
   ComboBox1->addItem(Text(line), QByteArray::fromStdString(line));
+  // The drop-down selects its first item by itself; only SelectCountry chooses one, so that a
+  // list whose reading fails part-way is left with none.
+  if (ComboBox1->count() == 1) ComboBox1->setCurrentIndex(-1);
 }
 
 void TForm1::SelectCountry(int index) {

@@ -14,7 +14,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -103,18 +102,19 @@ class TForm1 : public QWidget, public engine::RunHost, public data::CountryListV
   QCheckBox* CheckBox3;
   QProgressBar* ProgressBar1;
   QListWidget* ListBox1;
-  QFileDialog* OpenDialog1 = nullptr;
 
   std::string folder_;
   engine::ConversionState state_;
   engine::AwardList awards_;
   data::SettingsFile settings_;
   QString lastConfirmed_;  // the file name confirmed last in either Browse
+  QString startFolder_;    // where the file dialog opens before a name is confirmed
   bool endRequested_ = false;
   bool shownOnce_ = false;
   bool running_ = false;
   bool stopRequested_ = false;
   bool closeAfterRun_ = false;
+  bool sessionEnding_ = false;
   std::chrono::nanoseconds eventInterval_ = engine::kEventInterval;
   // The progress bar is set only when the fill it shows changes.
   std::int64_t progressDivisor_ = 1;

@@ -77,6 +77,54 @@ TEST_F(BrowseTest, CancelLeavesThePathBox) {
   EXPECT_EQ(Edit("Edit1")->text(), Path("first.adi"));
 }
 
+TEST_F(BrowseTest, NothingOfACancelledBrowseComesBack) {
+  std::filesystem::create_directory(folder.File("visited"));
+  const QString start = QDir::currentPath();
+  // A name typed and a folder visited in a cancelled dialog...
+  WhenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->setDirectory(Path("visited"));
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText("typed.adi");
+    dialog->reject();
+  });
+  Button("Button1")->click();
+  // ...are gone in the next Browse of either kind, and OK takes no name there.
+  for (const char* button : {"Button2", "Button1"}) {
+    QString name, directory;
+    bool stillOpenAfterOk = false;
+    WhenModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      name = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+      directory = dialog->directory().absolutePath();
+      QTest::keyClick(dialog->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+      stillOpenAfterOk = dialog->isVisible();
+      dialog->reject();
+    });
+    Button(button)->click();
+    EXPECT_EQ(name, "") << button;
+    EXPECT_EQ(directory, start) << button;
+    EXPECT_TRUE(stillOpenAfterOk) << button;
+  }
+  EXPECT_EQ(Edit("Edit1")->text(), "");
+  EXPECT_EQ(Edit("Edit2")->text(), "");
+}
+
+TEST_F(BrowseTest, EnterOnAFocusedButtonPressesIt) {
+  for (const char* button : {"Button1", "Button2"}) {
+    DialogSeen seen;
+    AnswerFileDialog(seen, "");
+    Button(button)->setFocus();
+    QTest::keyClick(Button(button), Qt::Key_Return);
+    EXPECT_FALSE(seen.filters.isEmpty()) << button;
+  }
+  Shown shown;
+  AcceptNextMessage(shown);
+  QTest::keyClick(Button("Button4"), Qt::Key_Enter);
+  EXPECT_EQ(shown.text, "No source file set!");
+}
+
 TEST_F(BrowseTest, DotInAFolderNameMeansNoExtensionIsAdded) {
   std::filesystem::create_directory(folder.File("my.logs"));
   DialogSeen seen;

@@ -1,7 +1,7 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QAbstractItemView>
 #include <QListWidget>
 #include <QTest>
 

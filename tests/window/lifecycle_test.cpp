@@ -2,9 +2,11 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "extractor/program.h"
+#include "support/read_fault.h"
 #include "window/window_fixture.h"
 
 namespace window_testing {
@@ -80,6 +82,25 @@ TEST_F(WindowTest, UnreadableCountryListNeitherLoadsNorSavesSettings) {
   EXPECT_EQ(ReadFile(Ini(folder)), stored);
 }
 
+TEST_F(WindowTest, CountryListFailingAfterItsFirstBlockLeavesNothingSelected) {
+  // More than one block of lines, so that the reading fails after some lines were added.
+  std::string list;
+  for (int i = 0; i < 20000; ++i)
+    list += "  " + std::to_string(i) + " ENTITY " + std::to_string(i) + "\r\n";
+  folder.WriteCountryList(list);
+  Shown shown;
+  AcceptNextMessage(shown);
+  testing_support::FailReadsAfter(1);
+  Open();
+  testing_support::ClearReadFault();
+  EXPECT_EQ(shown.text, "I/O error " + QString::number(EIO) + ".");
+  auto* combo = Get<QComboBox>("ComboBox1");
+  EXPECT_GT(combo->count(), 1000);
+  EXPECT_LT(combo->count(), 20000);
+  EXPECT_EQ(combo->currentIndex(), -1);
+  EXPECT_EQ(form->SelectedCountryLine(), "");
+}
+
 TEST_F(WindowTest, MissingCountryListEndsTheProgramWithoutSettings) {
   std::filesystem::remove(folder.File("adifDXCC.txt"));
   Shown shown;
@@ -104,6 +125,51 @@ TEST_F(WindowTest, ProgramRunsUntilItsWindowIsClosed) {
   const std::string ini = ReadFile(Ini(folder));
   EXPECT_NE(ini.find("Country=264\r\n"), std::string::npos);
   EXPECT_NE(ini.find("Confirmed=Confirm.\r\n"), std::string::npos);
+}
+
+TEST_F(WindowTest, DesktopSessionEndingKeepsTheSettings) {
+  // Qt hands the end of a session to the program as a request to quit: on Windows through
+  // QCoreApplication::quit(), from the X11 session manager as a Quit event sent at once.
+  const std::string stored = "[Files]\r\nADIF file=/kept.adi\r\n";
+  const std::function<void()> endings[] = {
+      [] { QCoreApplication::quit(); },
+      [] {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &quit);
+      },
+  };
+  for (const auto& endSession : endings) {
+    WriteFile(Ini(folder), stored);
+    QTimer::singleShot(50, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == "Form1" && w->isVisible())
+          w->findChild<QLineEdit*>("Edit1")->setText("/changed.adi");
+      }
+      endSession();
+    });
+    QTimer::singleShot(3000, [] { QCoreApplication::exit(1); });  // in case nothing ends it
+    EXPECT_EQ(extractor::RunProgram(folder.path()), 0);
+    EXPECT_EQ(ReadFile(Ini(folder)), stored);
+  }
+}
+
+TEST_F(WindowTest, SessionEndingDuringARunEndsItAndKeepsTheSettings) {
+  std::string log = "<EOH>\r\n";
+  for (int i = 0; i < 1000; ++i)
+    log += "<DXCC:3>291 <CNTY:2>AB <EOR>\r\n";
+  WriteFile(folder.File("log.adi"), log);
+  Open();
+  form->setEventIntervalForTesting(std::chrono::nanoseconds::zero());
+  Edit("Edit1")->setText(QString::fromStdString(folder.File("log.adi")));
+  Edit("Edit2")->setText(QString::fromStdString(folder.File("out.txt")));
+  QTimer::singleShot(0, [] {
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+  });
+  Button("Button4")->click();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(Exists(folder.File("out.txt")));
+  EXPECT_FALSE(Exists(Ini(folder)));
 }
 
 }  // namespace

@@ -82,6 +82,44 @@ TEST_F(PromptTest, RenameAFieldSwitch) {
   EXPECT_EQ(Check("CheckBox1")->text(), "");
 }
 
+TEST_F(PromptTest, LongStartingTextIsKeptButTypingStopsAt255) {
+  const QString longCaption(300, 'c');
+  Check("CheckBox1")->setText(longCaption);
+  // OK without an edit keeps the whole text.
+  Prompt seen;
+  AnswerPrompt(seen, Answer::kOk, longCaption);
+  RightClick(Check("CheckBox1"));
+  EXPECT_EQ(seen.text, longCaption);
+  EXPECT_EQ(Check("CheckBox1")->text(), longCaption);
+
+  // Typing neither lengthens a long text nor a short one beyond 255 characters; shortening a
+  // long text is an edit like any other.
+  struct Case {
+    QString start;
+    QList<Qt::Key> keys;
+    int length;
+  };
+  const Case cases[] = {
+      {longCaption, {Qt::Key_End, Qt::Key_A}, 300},
+      {longCaption, {Qt::Key_End, Qt::Key_Backspace, Qt::Key_A}, 299},
+      {QString(254, 's'), {Qt::Key_End, Qt::Key_A, Qt::Key_B}, 255},
+  };
+  for (const Case& c : cases) {
+    Check("CheckBox1")->setText(c.start);
+    QString typed;
+    WhenModal([&](QWidget* modal) {
+      auto* edit = modal->findChild<QLineEdit*>("Edit");
+      for (Qt::Key key : c.keys)
+        QTest::keyClick(edit, key);
+      typed = edit->text();
+      QTest::keyClick(edit, Qt::Key_Return);
+    });
+    RightClick(Check("CheckBox1"));
+    EXPECT_EQ(typed.size(), c.length);
+    EXPECT_EQ(Check("CheckBox1")->text(), typed);
+  }
+}
+
 TEST_F(PromptTest, TranslateTheLabels) {
   Prompt worked, confirmed;
   AnswerPrompt(worked, Answer::kOk, "QSO");

@@ -1,0 +1,27 @@
+#include "extractor/country_popup_list.h"
+
+#include "extractor/country_search.h"
+
+namespace extractor {
+
+namespace {
+constexpr qint64 kSearchPauseMs = 1000;
+}
+
+void CountryPopupList::keyboardSearch(const QString& search) {
+  if (!model() || search.isEmpty()) return;
+  if (!sinceLastKey_.isValid() || sinceLastKey_.elapsed() > kSearchPauseMs) typed_.clear();
+  sinceLastKey_.start();
+  typed_ += search;
+  QStringList lines;
+  lines.reserve(model()->rowCount(rootIndex()));
+  for (int row = 0; row < model()->rowCount(rootIndex()); ++row)
+    lines << model()->index(row, modelColumn(), rootIndex()).data().toString();
+  const int found = FindCountry(lines, typed_);
+  if (found < 0) return;
+  const QModelIndex index = model()->index(found, modelColumn(), rootIndex());
+  setCurrentIndex(index);
+  scrollTo(index);
+}
+
+}  // namespace extractor

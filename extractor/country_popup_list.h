@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QListView>
+
+namespace extractor {
+
+// The list of the country drop-down. Typing, with the drop-down open or closed, finds a country
+// by the start of its code or of its name (FindCountry); keys typed within a second of each
+// other make one search.
+class CountryPopupList : public QListView {
+ public:
+  using QListView::QListView;
+  void keyboardSearch(const QString& search) override;
+
+ private:
+  QString typed_;
+  QElapsedTimer sinceLastKey_;
+};
+
+}  // namespace extractor

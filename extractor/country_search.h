@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace extractor {
+
+// The first country line that `typed` finds, or -1: digits find a line whose code (the first
+// word, after any leading blanks) starts with them; anything else finds a line whose name (the
+// text after the code) starts with it, without regard to case.
+int FindCountry(const QStringList& lines, const QString& typed);
+
+}  // namespace extractor
