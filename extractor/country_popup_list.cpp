@@ -24,4 +24,14 @@ void CountryPopupList::keyboardSearch(const QString& search) {
   scrollTo(index);
 }
 
+void CountryPopupList::showEvent(QShowEvent* event) {
+  typed_.clear();
+  QListView::showEvent(event);
+}
+
+void CountryPopupList::hideEvent(QHideEvent* event) {
+  typed_.clear();
+  QListView::hideEvent(event);
+}
+
 }  // namespace extractor

@@ -144,6 +144,12 @@ void TForm1::CreateControls() {
   ProgressBar1->setRange(0, 100);
   ProgressBar1->setTextVisible(false);
   ProgressBar1->setFocusPolicy(Qt::NoFocus);
+  // Screen readers hear the bar as a percentage, as a user sees it.
+  connect(ProgressBar1, &QProgressBar::valueChanged, this, [this](int value) {
+    const int span = ProgressBar1->maximum() - ProgressBar1->minimum();
+    const qint64 percent = span > 0 ? qint64{value - ProgressBar1->minimum()} * 100 / span : 0;
+    ProgressBar1->setAccessibleName(QString("%1%").arg(percent));
+  });
 
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName("ListBox1");

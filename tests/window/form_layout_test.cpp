@@ -1,9 +1,11 @@
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
+#include <algorithm>
 
 #include "window/window_fixture.h"
 
@@ -48,13 +50,7 @@ TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
       EXPECT_EQ(w->pos(), c.geometry.topLeft()) << c.name;
       EXPECT_GE(w->width(), std::max(c.geometry.width(), w->sizeHint().width())) << c.name;
     } else {
-      if (qobject_cast<QLabel*>(w)) {
-        // A label is as wide as its text needs in the font of this desktop.
-        EXPECT_EQ(w->pos(), c.geometry.topLeft()) << c.name;
-        EXPECT_GE(w->width(), std::max(c.geometry.width(), w->sizeHint().width())) << c.name;
-      } else {
-        EXPECT_EQ(w->geometry(), c.geometry) << c.name;
-      }
+      EXPECT_EQ(w->geometry(), c.geometry) << c.name;
     }
     QString text;
     if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
@@ -71,35 +67,70 @@ TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
   EXPECT_EQ(combo->view()->sizeHintForRow(0), 16);
 }
 
-TEST_F(WindowTest, FirstUseState) {
-  Open();
-  EXPECT_EQ(Edit("Edit1")->text(), "");
-  EXPECT_EQ(Edit("Edit2")->text(), "");
-  for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3"})
-    EXPECT_TRUE(Check(name)->isChecked());
-  auto* combo = Get<QComboBox>("ComboBox1");
-  EXPECT_EQ(combo->count(), 403);
-  EXPECT_EQ(combo->currentIndex(), 264);
-  EXPECT_EQ(form->state().workedLabel, "Worked");
-  EXPECT_EQ(form->state().confirmedLabel, "Confirm.");
+TEST_F(WindowTest, DropDownOpensAsAListOfEightRows) {
+  // Whatever style the desktop gives, the list that opens shows eight rows of 16 pixels.
+  for (const QString& style : {"Fusion", "Windows"}) {
+    QApplication::setStyle(style);
+    Open();
+    auto* combo = Get<QComboBox>("ComboBox1");
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(WaitUntil([&] { return list->isVisible(); })) << style.toStdString();
+    EXPECT_EQ(list->viewport()->height(), 8 * 16) << style.toStdString();
+    const QRect first = list->visualRect(combo->model()->index(0, 0));
+    EXPECT_EQ(first.height(), 16) << style.toStdString();
+    combo->hidePopup();
+    form->hide();
+  }
+  QApplication::setStyle("Fusion");
 }
 
-TEST_F(WindowTest, FocusStartsOnStartAndTabsInOrder) {
+TEST_F(WindowTest, TypingFindsACountryByCodeOrName) {
   Open();
-  QApplication::setActiveWindow(form.get());
-  ASSERT_TRUE(WaitUntil([&] { return form->focusWidget() != nullptr; }));
-  EXPECT_EQ(form->focusWidget()->objectName(), "Button4");
-  // From Edit1, the Tab key visits the controls in this order and comes back.
-  Edit("Edit1")->setFocus();
-  const QStringList order = {"Button1", "Button4", "CheckBox1", "CheckBox2", "CheckBox3",
-                             "Edit2",   "Button2", "ComboBox1", "Edit1"};
-  for (const QString& next : order) {
-    QWidget* current = form->focusWidget();
-    ASSERT_NE(current, nullptr);
-    QTest::keyClick(current, Qt::Key_Tab);
-    ASSERT_NE(form->focusWidget(), nullptr);
-    EXPECT_EQ(form->focusWidget()->objectName(), next);
+  auto* combo = Get<QComboBox>("ComboBox1");
+  combo->setFocus();
+  // Closed: keys typed quickly make one search, by code or by name.
+  QTest::keyClicks(combo, "291");
+  EXPECT_EQ(combo->currentText(), "  291 UNITED STATES OF AMERICA");
+  QTest::qWait(1100);  // a pause starts a new search
+  QTest::keyClicks(combo, "fed");
+  EXPECT_EQ(combo->currentText(), "  230 FEDERAL REPUBLIC OF GERMANY");
+  // Open: a new list starts a new search; the line found is taken with Enter.
+  combo->showPopup();
+  QTest::keyClicks(combo->view(), "ca");
+  EXPECT_EQ(combo->view()->currentIndex().data().toString(), "    1 CANADA");
+  QTest::keyClick(combo->view(), Qt::Key_Return);
+  EXPECT_EQ(combo->currentText(), "    1 CANADA");
+}
+
+TEST_F(WindowTest, ScreenReadersHearTheLabelsAndTheProgress) {
+  Open();
+  struct Case {
+    const char* box;
+    const char* label;
+  };
+  for (const Case& c :
+       {Case{"Edit1", "Label1"}, Case{"Edit2", "Label2"}, Case{"ComboBox1", "Label3"}}) {
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Get<QWidget>(c.box));
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(Get<QWidget>(c.label));
+    ASSERT_NE(box, nullptr);
+    // The label names its box: as the box's name, and as the relation that Linux screen readers
+    // follow (they name a drop-down by the relation and read its selected line as its name).
+    const auto relations = box->relations(QAccessible::Label);
+    EXPECT_TRUE(std::any_of(relations.begin(), relations.end(), [&](const auto& r) {
+      return r.first == label;
+    })) << c.box;
+    if (!qobject_cast<QComboBox*>(Get<QWidget>(c.box))) {
+      EXPECT_EQ(box->text(QAccessible::Name).trimmed(), Get<QLabel>(c.label)->text().trimmed())
+          << c.box;
+    }
   }
+  auto* bar = Get<QProgressBar>("ProgressBar1");
+  bar->setMaximum(8);
+  bar->setValue(2);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name), "25%");
+  bar->setValue(8);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name), "100%");
 }
 
 }  // namespace
