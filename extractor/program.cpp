@@ -5,6 +5,7 @@
 
 #include "extractor/error_handler.h"
 #include "extractor/tform1.h"
+#include "extractor/window_placement.h"
 
 namespace extractor {
 
@@ -26,8 +27,12 @@ int RunProgram(const std::string& folder) {
   TForm1 form(folder);
   // Ends as soon as the event loop starts; exit() closes no window, so nothing is saved.
   if (form.endRequested()) QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-  form.move(296, 133);
+  // The designer's place, or as near to it as the screen allows; placed again once the
+  // desktop has framed the window, when the frame's true size is known.
+  const QPoint designed(296, 133);
+  extractor::PlaceWindow(form, designed);
   form.show();
+  QTimer::singleShot(0, &form, [&form, designed] { extractor::PlaceWindow(form, designed); });
   return QApplication::exec();
 }
 
