@@ -69,7 +69,10 @@ struct TagPositions {
         default:
           break;
       }
-      if (second == tags[kEntity][1]) missing -= Match(record, pos, tags, kEntity);
+      const std::string_view entity = tags[kEntity];
+      if (!entity.empty() && (entity.size() == 1 || second == entity[1])) {
+        missing -= Match(record, pos, tags, kEntity);
+      }
       return missing > 0;
     });
   }

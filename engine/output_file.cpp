@@ -17,16 +17,39 @@ constexpr size_t kTailSize = 128;
 constexpr size_t kChunkSize = 64 * 1024;
 constexpr char kCtrlZ = 26;
 
+// The path that a chain of symbolic links at `path` ends in (relative targets are taken from
+// the folder of their link); `path` itself when it is no link. Gives up after 40 links, where
+// the system would, and leaves the rest to the open.
+std::string FinalLinkTarget(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+    const ssize_t n = readlink(path.c_str(), target.data(), target.size());
+    if (n < 0 || static_cast<size_t>(n) >= target.size()) return path;
+    target.resize(static_cast<size_t>(n));
+    if (target.empty() || target[0] != '/') {
+      const size_t slash = path.rfind('/');
+      target = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + target;
+    }
+    path = target;
+  }
+  return path;
+}
+
 // The output file while lines are appended; puts the old contents back unless committed.
 class AppendTransaction {
  public:
   explicit AppendTransaction(const std::string& path) : path_(path) {
     fd_ = open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd_ < 0 && errno == ENOENT) {
-      fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      // A new file; through a link whose target does not exist yet, that target is created,
+      // as opening the path for writing would do.
+      createdPath_ = FinalLinkTarget(path);
+      fd_ = open(createdPath_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       created_ = fd_ >= 0;
     }
-    if (fd_ < 0) ThrowOpenError(errno, path);
+    if (fd_ < 0) ThrowOpenError(errno, createdPath_.empty() ? path : createdPath_);
     try {
       struct stat st {};
       if (fstat(fd_, &st) != 0) Fail(errno);
@@ -94,7 +117,7 @@ class AppendTransaction {
   void Restore() {
     if (end_ < 0) return;  // nothing was changed yet
     if (created_) {
-      unlink(path_.c_str());
+      unlink(createdPath_.c_str());
       return;
     }
     if (ftruncate(fd_, end_) == 0 && !cutBytes_.empty())
@@ -104,6 +127,7 @@ class AppendTransaction {
   [[noreturn]] void Fail(int err) { throw IoError(err); }
 
   std::string path_;
+  std::string createdPath_;  // the file the run created: the path, or the target of its link
   int fd_ = -1;
   bool created_ = false;
   bool committed_ = false;

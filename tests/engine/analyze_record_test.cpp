@@ -49,6 +49,18 @@ TEST_F(AnalyzeRecordTest, EntityTagMustOccurAsBuilt) {
   EXPECT_EQ(Lines(), (std::vector<std::string>{W("ad"), W("AG"), W("AH"), W("AI")}));
 }
 
+TEST_F(AnalyzeRecordTest, EmptyOrOneCharacterEntityTag) {
+  // A run always builds a whole tag; an empty one (left over in a text that held one before)
+  // occurs nowhere, and a tag of one character is found wherever that character stands.
+  state.entityTag.clear();
+  Analyze("<DXCC:3>291 <CNTY:2>AA <EOR>");
+  Analyze("<");
+  EXPECT_TRUE(Lines().empty());
+  state.entityTag = "<";
+  Analyze("<CNTY:2>AB <EOR>");
+  EXPECT_EQ(Lines(), std::vector<std::string>{W("AB")});
+}
+
 TEST_F(AnalyzeRecordTest, FieldsTheirFallbackAndCleaning) {
   Analyze("<DXCC:3>291 <APP_LOGGER32_CNTY:3>L32 <CNTY:3>STD <EOR>");
   Analyze("<DXCC:3>291 <APP_LOGGER32_CNTY:0> <CNTY:3>XYZ <EOR>");  // no fallback when present

@@ -4,6 +4,9 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "engine/errors.h"
 #include "support/temp_dir.h"
 
@@ -77,6 +80,37 @@ TEST(AppendLines, OpenErrors) {
   EXPECT_EQ(ReadFile(dir.File("plain")), "x");
 }
 
+TEST(AppendLines, LinkToAFileNotYetThereCreatesIt) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> links;  // link name, its target
+    std::string created;
+  };
+  const Case cases[] = {
+      {"a link in the same folder", {{"out.txt", "target.txt"}}, "target.txt"},
+      {"a link into another folder", {{"out.txt", "sub/target.txt"}}, "sub/target.txt"},
+      {"a link to a link", {{"out.txt", "sub/middle"}, {"sub/middle", "../end.txt"}}, "end.txt"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("sub"));
+    for (const auto& [link, target] : c.links)
+      std::filesystem::create_symlink(target, dir.File(link));
+    engine::AppendLines(dir.File("out.txt"), TwoLines());
+    EXPECT_EQ(ReadFile(dir.File(c.created)), kTwoLines) << c.what;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("out.txt"))) << c.what;
+  }
+  // A link absolute to its target, whose folder is missing, gives the missing folder's message.
+  TempDir dir;
+  std::filesystem::create_symlink(dir.File("missing/target.txt"), dir.File("out.txt"));
+  try {
+    engine::AppendLines(dir.File("out.txt"), TwoLines());
+    FAIL();
+  } catch (const engine::IoError& e) {
+    EXPECT_EQ(std::string(e.what()), "Invalid filename");
+  }
+}
+
 // Runs `body` with the file size limit set to `limit` bytes and SIGXFSZ ignored.
 template <typename F>
 void WithFileSizeLimit(rlim_t limit, F body) {
@@ -116,6 +150,19 @@ TEST(AppendLines, FailedWriteRestoresTheFile) {
   });
   EXPECT_EQ(ReadFile(dir.File("out.txt")), before);
   EXPECT_FALSE(Exists(dir.File("fresh.txt")));
+}
+
+TEST(AppendLines, FailedWriteThroughALinkRemovesOnlyTheCreatedTarget) {
+  engine::AwardList many;
+  for (int i = 0; i < 20000; ++i)
+    many.Add("VALUE" + std::to_string(i) + "     - Worked");
+  TempDir dir;
+  std::filesystem::create_symlink("target.txt", dir.File("out.txt"));
+  WithFileSizeLimit(100'000, [&] {
+    EXPECT_THROW(engine::AppendLines(dir.File("out.txt"), many), engine::IoError);
+  });
+  EXPECT_FALSE(Exists(dir.File("target.txt")));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("out.txt")));
 }
 
 }  // namespace
