@@ -72,6 +72,41 @@ TEST_F(RunTest, WholeRunWritesSortedListAndSummary) {
   EXPECT_EQ(state.entityTag, "<DXCC:3>291");
 }
 
+TEST_F(RunTest, HowLinesMakeRecords) {
+  struct Case {
+    const char* what;
+    std::string body;  // after the header
+    std::string output;
+  };
+  const Case cases[] = {
+      {"a value across a line break has a space where the break was",
+       "<DXCC:3>291 <CNTY:4>AB\r\nCD <EOR>\r\n", "ABC     - Worked\r\n"},
+      {"a tag across a line break is no tag",
+       "<DXCC:3>291 <CNTY:2>AA <APP_LOGGER32_\r\nUSER_2:2>U2 <EOR>\r\n", "AA     - Worked\r\n"},
+      {"an entity tag across a line break is no tag", "<DXCC:3>2\r\n91 <CNTY:2>AA <EOR>\r\n", ""},
+      {"several records on one line are one record: the first of each field counts",
+       "<DXCC:3>291 <CNTY:2>AA <EOR><DXCC:3>291 <CNTY:2>BB <QSL_RCVD:1>Y <EOR>\r\n",
+       "AA     - Confirm.\r\n"},
+      {"text after a mid-line <eor> belongs to the record it closes",
+       "<DXCC:3>291 <EOR> <CNTY:2>BB\r\n<DXCC:1>1 <CNTY:2>CC <EOR>\r\n", "BB     - Worked\r\n"},
+      {"text after a mid-line <eor> does not join the next record",
+       "<DXCC:1>1 <EOR> <CNTY:2>BB\r\n<DXCC:3>291 <EOR>\r\n", ""},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(host.output);
+    Source(kHeader + c.body);
+    Run();
+    EXPECT_EQ(Exists(host.output) ? Output() : "", c.output) << c.what;
+  }
+  // Text after <eoh> on the header's own line is dropped.
+  std::filesystem::remove(host.output);
+  Source(
+      "<ADIF_VER:5>3.1.0 <EOH> <DXCC:3>291 <CNTY:2>HH <EOR>\r\n"
+      "<DXCC:3>291 <CNTY:2>RR <EOR>\r\n");
+  Run();
+  EXPECT_EQ(Output(), "RR     - Worked\r\n");
+}
+
 TEST_F(RunTest, LinuxLineEndsAreLines) {
   Source("header\n<eoh>\n<DXCC:3>291 <CNTY:2>AB <eor>\n<DXCC:3>291\n<CNTY:2>CD\n<eor>\n");
   Run();
@@ -99,9 +134,15 @@ TEST_F(RunTest, EmptyPathsStopBeforeAnything) {
 }
 
 TEST_F(RunTest, UnopenableSourceAtTheCount) {
+  // The run stops before anything is changed: the list of the last run and the tag stay.
+  list.Add("FROM THE LAST RUN     - Worked");
+  state.entityTag = "<DXCC:1>1";
   EXPECT_EQ(RunExpectingError(), "Cannot open file " + host.source);
   host.source = dir.path();
   EXPECT_EQ(RunExpectingError(), "Cannot open file " + dir.path());
+  EXPECT_EQ(list.Count(), 1u);
+  EXPECT_EQ(state.entityTag, "<DXCC:1>1");
+  EXPECT_EQ(host.progressMaximum, -1);
 }
 
 TEST_F(RunTest, HeaderEndNotFound) {
