@@ -1,13 +1,16 @@
 // Feeds arbitrary bytes as a log through the line count, the line reader, the header and record
-// reading and the record analysis, then appends the list to an output file, and checks what must
-// hold of any result: the list is sorted and unique without regard to case, no value is both
-// worked and confirmed, and every record gives what a plain reading of it gives (an upper-case
-// copy searched tag by tag, without the quick scans of the analysis).
+// reading, the record analysis and the output file, as a run does, and holds every result
+// against a second reading written from the rules alone (reference_reading.cpp: record joining,
+// field lengths in all their forms, cleaning, the status, the list rules, the append). It also
+// checks what must hold of any list: sorted and unique without regard to case, and no value both
+// worked and confirmed.
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,12 +18,12 @@
 #include "engine/award_list.h"
 #include "engine/entity_tag.h"
 #include "engine/errors.h"
-#include "engine/field_value.h"
 #include "engine/line_count.h"
 #include "engine/line_reader.h"
 #include "engine/output_file.h"
 #include "engine/record_reader.h"
 #include "engine/text.h"
+#include "reference_reading.h"
 
 namespace {
 
@@ -29,9 +32,20 @@ struct MemoryFile {
   int fd = memfd_create("fuzz", 0);
   std::string path = "/proc/self/fd/" + std::to_string(fd);
 
-  void Set(const uint8_t* data, size_t size) {
+  void Set(const std::string& bytes) {
     if (ftruncate(fd, 0) != 0) std::abort();
-    if (size > 0 && pwrite(fd, data, size, 0) != static_cast<ssize_t>(size)) std::abort();
+    if (!bytes.empty() &&
+        pwrite(fd, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size())) {
+      std::abort();
+    }
+  }
+  std::string Get() const {
+    std::string bytes(static_cast<size_t>(lseek(fd, 0, SEEK_END)), '\0');
+    if (!bytes.empty() &&
+        pread(fd, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size())) {
+      std::abort();
+    }
+    return bytes;
   }
 };
 
@@ -46,42 +60,6 @@ std::string Folded(const std::string& s) {
   return f;
 }
 
-std::string Cleaned(std::string value) {
-  std::erase_if(value, [](char c) { return c == '-' || c == ' '; });
-  return value;
-}
-
-// The analysis done the plain way.
-void PlainAnalysis(std::string record, const engine::ConversionState& state,
-                   engine::AwardList& list) {
-  engine::TrimControls(record);
-  const std::string upper = Folded(record);
-  if (upper.find(state.entityTag) == std::string::npos) return;
-  auto value = [&](const std::string& tag) -> std::string {
-    const size_t at = upper.find(tag);
-    return at == std::string::npos ? "" : Cleaned(engine::ExtractFieldValue(record, tag, at));
-  };
-  std::string cnty, user2, user3;
-  if (state.cntyOn) {
-    cnty = upper.find("<APP_LOGGER32_CNTY:") != std::string::npos ? value("<APP_LOGGER32_CNTY:")
-                                                                  : value("<CNTY:");
-  }
-  if (state.user2On) user2 = value("<APP_LOGGER32_USER_2:");
-  if (state.user3On) user3 = value("<APP_LOGGER32_USER_3:");
-  bool confirmed = false;
-  const size_t at = upper.find("<QSL_RCVD:");
-  if (at != std::string::npos) {
-    const engine::FieldLength length = engine::ReadFieldLength(record, at, 10);
-    size_t first = at + 12;
-    if (length.size) first = *length.size > 0 ? length.valueStart : std::string::npos;
-    confirmed = first < record.size() && engine::AsciiUpper(record[first]) == 'Y';
-  }
-  const std::string& status = confirmed ? state.confirmedLabel : state.workedLabel;
-  for (const std::string* v : {&cnty, &user2, &user3}) {
-    if (!v->empty()) engine::InsertAwardValue(list, state, *v, status);
-  }
-}
-
 std::vector<std::string> Lines(const engine::AwardList& list) {
   std::vector<std::string> lines;
   for (const std::string* line : list.Sorted())
@@ -93,47 +71,62 @@ std::vector<std::string> Lines(const engine::AwardList& list) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static MemoryFile log, output;
-  log.Set(data, size);
-  output.Set(data, size < 200 ? size : 200);  // an output file that already holds something
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const std::string before = bytes.substr(0, 200);  // an output file that already holds something
+  log.Set(bytes);
+  output.Set(before);
 
+  reference::Choices choices;
+  choices.countryLine = size > 0 && data[0] < 32 ? "    1 CANADA" : "  291 USA";
+  choices.cnty = size % 2 == 0;
+  choices.user2 = size % 3 != 0;
+  choices.user3 = size % 5 != 0;
   engine::ConversionState state;
-  state.entityTag = engine::BuildEntityTag(size > 0 && data[0] < 32 ? "    1 CANADA" : "  291 USA");
-  state.cntyOn = size % 2 == 0;
-  state.user2On = size % 3 != 0;
-  engine::AwardList list, plain;
-  try {
-    Check(engine::CountLines(log.path) >= 0);
+  state.entityTag = engine::BuildEntityTag(choices.countryLine);
+  state.cntyOn = choices.cnty;
+  state.user2On = choices.user2;
+  state.user3On = choices.user3;
+  Check(state.entityTag == reference::EntityTag(choices.countryLine));
+
+  // The engine's run, stopping where a real run stops.
+  Check(engine::CountLines(log.path) == reference::CountLines(bytes));
+  engine::AwardList list;
+  bool headerFound = false;
+  std::optional<std::string> error;
+  {
     engine::LineReader reader(log.path);
-    if (engine::SkipHeader(reader)) {
+    headerFound = engine::SkipHeader(reader);
+    if (headerFound) {
       std::int64_t lines = 0;
-      engine::ReadRecords(
-          reader, state.recordText,
-          [&](std::int64_t n, size_t) {
-            Check(n == ++lines);
-            return true;
-          },
-          [&] {
-            // A length that is not a number stops a real run; here the next record goes on.
-            const std::string record = state.recordText;
-            bool failed = false, plainFailed = false;
-            try {
-              engine::AnalyzeRecord(state, list);
-            } catch (const engine::AppError&) {
-              failed = true;
-            }
-            try {
-              PlainAnalysis(record, state, plain);
-            } catch (const engine::AppError&) {
-              plainFailed = true;
-            }
-            Check(failed == plainFailed);
-            Check(Lines(list) == Lines(plain));
-          });
+      try {
+        engine::ReadRecords(
+            reader, state.recordText,
+            [&](std::int64_t n, size_t) {
+              Check(n == ++lines);
+              return true;
+            },
+            [&] { engine::AnalyzeRecord(state, list); });
+      } catch (const engine::AppError& e) {
+        error = e.what();
+      }
     }
-    if (list.Count() > 0) engine::AppendLines(output.path, list);
-  } catch (const engine::AppError&) {
   }
 
+  // The same as the reference reading finds it.
+  const reference::Result expected = reference::Read(bytes, choices);
+  Check(headerFound == expected.headerFound);
+  // A message is handed on as a C string: it ends at a zero byte of the length text.
+  std::optional<std::string> expectedError = expected.error;
+  if (expectedError)
+    expectedError->resize(std::min(expectedError->size(), expectedError->find('\0')));
+  Check(error == expectedError);
+  Check(Lines(list) == expected.lines);
+  if (headerFound && !error && list.Count() > 0) {
+    engine::AppendLines(output.path, list);
+    Check(output.Get() == reference::Appended(before, expected.lines));
+  }
+
+  // What must hold of any list.
   const auto& lines = list.Sorted();
   Check(lines.size() == list.Count());
   for (size_t i = 1; i < lines.size(); ++i)

@@ -1,0 +1,244 @@
+#include "reference_reading.h"
+
+#include <map>
+
+namespace reference {
+namespace {
+
+const std::string kSeparator = "     - ";
+
+char Upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+std::string Upper(std::string_view s) {
+  std::string u(s);
+  for (char& c : u)
+    c = Upper(c);
+  return u;
+}
+bool Digit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool Blank(char c) {
+  return static_cast<unsigned char>(c) <= 32;
+}
+
+// The lines of the data, as the reader hands them out: the data ends at the first Ctrl-Z; a
+// line ends at CR, CR LF or a lone LF, or at the end of the data.
+class Lines {
+ public:
+  explicit Lines(std::string_view log) : data_(log.substr(0, log.find('\x1A'))) {}
+  std::string_view Next() {
+    if (AtEnd()) return {};
+    size_t end = pos_;
+    while (end < data_.size() && data_[end] != '\r' && data_[end] != '\n')
+      ++end;
+    const std::string_view line = data_.substr(pos_, end - pos_);
+    pos_ = end;
+    if (pos_ < data_.size()) {
+      if (data_[pos_] == '\r' && pos_ + 1 < data_.size() && data_[pos_ + 1] == '\n') ++pos_;
+      ++pos_;
+    }
+    return line;
+  }
+  bool AtEnd() const { return pos_ >= data_.size(); }
+
+ private:
+  std::string_view data_;
+  size_t pos_ = 0;
+};
+
+struct Stop {
+  std::string message;
+};
+
+// The number a length of one or two characters stands for; none when it is no number.
+std::optional<long> ShortNumber(const std::string& text) {
+  if (text.size() == 1) {
+    if (Digit(text[0])) return text[0] - '0';
+    return std::nullopt;
+  }
+  if (text.size() != 2 || !Digit(text[1])) return std::nullopt;
+  const long d = text[1] - '0';
+  if (Digit(text[0])) return (text[0] - '0') * 10 + d;
+  if (text[0] == '-') return -d;
+  if (text[0] == ' ' || text[0] == '+' || text[0] == '$' || text[0] == 'x' || text[0] == 'X')
+    return d;
+  return std::nullopt;
+}
+
+struct Length {
+  std::string text;
+  std::optional<long> number;
+  size_t valueAt = 0;
+};
+
+// The length written after the tag of `tagSize` characters that starts at `at`.
+Length LengthAfter(const std::string& record, size_t at, size_t tagSize) {
+  const size_t p = at + tagSize;
+  auto c = [&](size_t i) { return i < record.size() ? record[i] : '\0'; };
+  Length length;
+  size_t end = p;
+  if (Digit(c(p)) && Digit(c(p + 1)) && Digit(c(p + 2))) {
+    long n = 0;
+    while (end < record.size() && Digit(record[end])) {
+      if (n < 100000000) n = n * 10 + (record[end] - '0');
+      ++end;
+    }
+    length.text = record.substr(p, end - p);
+    length.number = n;
+  } else {
+    end = Digit(c(p + 1)) ? p + 2 : p + 1;
+    if (p < record.size()) length.text = record.substr(p, std::min(end, record.size()) - p);
+    length.number = ShortNumber(length.text);
+  }
+  length.valueAt = end + 1;  // past the place assumed for the ">"
+  if (length.number && c(end) == ':') {
+    const size_t close = record.find('>', end);
+    length.valueAt = close == std::string::npos ? record.size() : close + 1;
+  }
+  return length;
+}
+
+// The cleaned value of the first field with `tag`, searched in `upper`; empty when absent.
+std::string Value(const std::string& record, const std::string& upper, const std::string& tag) {
+  const size_t at = upper.find(tag);
+  if (at == std::string::npos) return {};
+  const Length length = LengthAfter(record, at, tag.size());
+  if (!length.number) throw Stop{"'" + length.text + "' is not a valid integer value"};
+  std::string value;
+  if (*length.number > 0 && length.valueAt < record.size())
+    value = record.substr(length.valueAt, static_cast<size_t>(*length.number));
+  std::string cleaned;
+  for (char c : value) {
+    if (c != '-' && c != ' ') cleaned += c;
+  }
+  return cleaned;
+}
+
+bool Confirmed(const std::string& record, const std::string& upper) {
+  const std::string tag = "<QSL_RCVD:";
+  const size_t at = upper.find(tag);
+  if (at == std::string::npos) return false;
+  const Length length = LengthAfter(record, at, tag.size());
+  size_t first = at + 12;  // a length that is no number: where a one-digit length puts it
+  if (length.number) {
+    if (*length.number <= 0) return false;
+    first = length.valueAt;
+  }
+  return first < record.size() && Upper(record[first]) == 'Y';
+}
+
+// The award list: lines by their upper-case form, each kept as it was first added.
+using List = std::map<std::string, std::string>;
+
+void Insert(List& list, const Choices& choices, const std::string& value,
+            const std::string& status) {
+  const std::string line = value + kSeparator + status;
+  const std::string workedKey = Upper(value + kSeparator + choices.worked);
+  const std::string confirmedKey = Upper(value + kSeparator + choices.confirmed);
+  if (status != choices.worked) {
+    if (list.count(Upper(line))) return;
+    list.emplace(Upper(line), line);
+    list.erase(workedKey);
+    return;
+  }
+  if (list.count(confirmedKey)) return;
+  list.emplace(Upper(line), line);
+}
+
+void Analyze(std::string record, const std::string& tag, const Choices& choices, List& list) {
+  size_t first = 0, last = record.size();
+  while (first < last && Blank(record[first]))
+    ++first;
+  while (last > first && Blank(record[last - 1]))
+    --last;
+  record = record.substr(first, last - first);
+  const std::string upper = Upper(record);
+  if (tag.empty() || upper.find(tag) == std::string::npos) return;
+  std::string values[3];
+  if (choices.cnty) {
+    values[0] = upper.find("<APP_LOGGER32_CNTY:") != std::string::npos
+                    ? Value(record, upper, "<APP_LOGGER32_CNTY:")
+                    : Value(record, upper, "<CNTY:");
+  }
+  if (choices.user2) values[1] = Value(record, upper, "<APP_LOGGER32_USER_2:");
+  if (choices.user3) values[2] = Value(record, upper, "<APP_LOGGER32_USER_3:");
+  const std::string& status = Confirmed(record, upper) ? choices.confirmed : choices.worked;
+  for (const std::string& value : values) {
+    if (!value.empty()) Insert(list, choices, value, status);
+  }
+}
+
+bool HasMark(std::string_view line, std::string_view mark) {
+  std::string lower(line);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower.find(mark) != std::string::npos;
+}
+
+}  // namespace
+
+std::int64_t CountLines(std::string_view log) {
+  log = log.substr(0, log.find('\0'));
+  std::int64_t count = 0;
+  for (size_t i = 0; i < log.size(); ++i) {
+    if (log[i] == '\r' || (log[i] == '\n' && (i == 0 || log[i - 1] != '\r'))) ++count;
+  }
+  if (!log.empty() && log.back() != '\r' && log.back() != '\n') ++count;
+  return count;
+}
+
+std::string EntityTag(std::string_view countryLine) {
+  size_t start = 0;
+  while (start < countryLine.size() && Blank(countryLine[start]))
+    ++start;
+  const std::string_view rest = countryLine.substr(start);
+  const size_t space = rest.find(' ');
+  const std::string code(space == std::string_view::npos ? std::string_view()
+                                                         : rest.substr(0, space));
+  return "<DXCC:" + std::to_string(code.size()) + ">" + code;
+}
+
+Result Read(std::string_view log, const Choices& choices) {
+  Result result;
+  Lines lines(log);
+  for (;;) {
+    const bool found = HasMark(lines.Next(), "<eoh>");
+    if (lines.AtEnd()) return result;
+    if (found) break;
+  }
+  result.headerFound = true;
+  const std::string tag = EntityTag(choices.countryLine);
+  List list;
+  std::string record;
+  try {
+    do {
+      const std::string_view line = lines.Next();
+      record += ' ';
+      record += line;
+      if (HasMark(line, "<eor>")) {
+        Analyze(record, tag, choices, list);
+        record.clear();
+      }
+    } while (!lines.AtEnd());
+  } catch (const Stop& stop) {
+    result.error = stop.message;
+  }
+  for (const auto& [key, line] : list)
+    result.lines.push_back(line);
+  return result;
+}
+
+std::string Appended(std::string before, const std::vector<std::string>& lines) {
+  const size_t tail = before.size() < 128 ? 0 : before.size() - 128;
+  const size_t ctrlZ = before.find('\x1A', tail);
+  if (ctrlZ != std::string::npos) before.resize(ctrlZ);
+  if (!before.empty() && before.back() != '\r' && before.back() != '\n') before += "\r\n";
+  for (const std::string& line : lines)
+    before += line + "\r\n";
+  return before;
+}
+
+}  // namespace reference

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A second reading of a log, written from the program's rules alone and sharing no code with the
+// engine: slow and plain, for the fuzzer to hold the engine's results against.
+namespace reference {
+
+struct Choices {
+  std::string countryLine;
+  bool cnty = true, user2 = true, user3 = true;
+  std::string worked = "Worked", confirmed = "Confirm.";
+};
+
+struct Result {
+  bool headerFound = false;
+  // The message of the length that stopped the run, if one did.
+  std::optional<std::string> error;
+  // The award list when the run ended (or stopped), in its sorted order.
+  std::vector<std::string> lines;
+};
+
+// The lines of `log` as the progress bar counts them.
+std::int64_t CountLines(std::string_view log);
+
+// The entity tag built from a country line.
+std::string EntityTag(std::string_view countryLine);
+
+// What a run over `log` collects.
+Result Read(std::string_view log, const Choices& choices);
+
+// What an output file that held `before` holds after `lines` are appended.
+std::string Appended(std::string before, const std::vector<std::string>& lines);
+
+}  // namespace reference
