@@ -25,6 +25,7 @@
 #include "extractor/error_handler.h"
 #include "extractor/input_prompt.h"
 #include "extractor/list_popup_style.h"
+#include "extractor/quit_watch.h"
 
 using extractor::RunCommand;
 
@@ -61,7 +62,7 @@ TForm1::TForm1(const std::string& folder, QWidget* parent)
   FormCreate();
   // The desktop session ending (logging off, shutting down) reaches the program as a request
   // to quit, which closes the window; the settings then stay as they were.
-  qApp->installEventFilter(this);
+  quitWatch_ = new extractor::QuitWatch(this);
 }
 
 TForm1::~TForm1() = default;
@@ -290,10 +291,6 @@ void TForm1::FormMouseUp() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == qApp) {
-    if (event->type() == QEvent::Quit) sessionEnding_ = true;
-    return false;
-  }
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     auto* button = qobject_cast<QPushButton*>(watched);
@@ -349,7 +346,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   }
   // Settings that were never loaded are not written over the user's file, a program that ends
   // for want of its country list writes none, and neither does the end of the desktop session.
-  const bool saved = !settings_.loaded() || endRequested_ || sessionEnding_ ||
+  const bool saved = !settings_.loaded() || endRequested_ || quitWatch_->quitRequested() ||
                      RunCommand(this, [this] { settings_.Save(CollectSettings()); });
   if (saved) {
     event->accept();

@@ -24,6 +24,10 @@ class QPushButton;
 // The program's one window: the two paths, the entity, the three award field switches and Start.
 // It is the conversion run's window (progress bar, message boxes, pending events) and the
 // country list's drop-down.
+namespace extractor {
+class QuitWatch;
+}
+
 class TForm1 : public QWidget, public engine::RunHost, public data::CountryListView {
  public:
   // Builds the window and runs its creation step with the program folder `folder` (ending with
@@ -114,7 +118,7 @@ class TForm1 : public QWidget, public engine::RunHost, public data::CountryListV
   bool running_ = false;
   bool stopRequested_ = false;
   bool closeAfterRun_ = false;
-  bool sessionEnding_ = false;
+  extractor::QuitWatch* quitWatch_ = nullptr;
   std::chrono::nanoseconds eventInterval_ = engine::kEventInterval;
   // The progress bar is set only when the fill it shows changes.
   std::int64_t progressDivisor_ = 1;

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "window/window_fixture.h"
 
@@ -118,6 +119,27 @@ TEST_F(PromptTest, LongStartingTextIsKeptButTypingStopsAt255) {
     EXPECT_EQ(typed.size(), c.length);
     EXPECT_EQ(Check("CheckBox1")->text(), typed);
   }
+}
+
+TEST_F(PromptTest, ClicksThroughTheWindowSystemReachTheControls) {
+  // On a real display a click comes to the window first, not to the control under it.
+  QWindow* window = form->windowHandle();
+  ASSERT_NE(window, nullptr);
+  auto at = [this](const char* name) {
+    QWidget* w = Get<QWidget>(name);
+    return w->mapTo(form.get(), w->rect().center());
+  };
+  Prompt seen;
+  AnswerPrompt(seen, Answer::kOk, "Zone");
+  QTest::mouseClick(window, Qt::RightButton, {}, at("CheckBox3"));
+  EXPECT_EQ(Check("CheckBox3")->text(), "Zone");
+  bool browsed = false;
+  WhenModal([&](QWidget* modal) {
+    browsed = true;
+    modal->close();
+  });
+  QTest::mouseClick(window, Qt::LeftButton, {}, at("Label3"));
+  EXPECT_TRUE(browsed);
 }
 
 TEST_F(PromptTest, TranslateTheLabels) {

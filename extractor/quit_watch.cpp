@@ -1,0 +1,18 @@
+#include "extractor/quit_watch.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace extractor {
+
+QuitWatch::QuitWatch(QObject* parent) : QObject(parent) {
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool QuitWatch::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Quit && watched == QCoreApplication::instance())
+    quitRequested_ = true;
+  return false;
+}
+
+}  // namespace extractor
