@@ -1,15 +1,13 @@
 #include "data/country_list.h"
 
-#include <sys/stat.h>
-
+#include "engine/file_system.h"
 #include "engine/line_reader.h"
 
 namespace data {
 
 void LoadCountryList(const std::string& folder, CountryListView& view) {
   const std::string path = folder + kCountryListFileName;
-  struct stat st {};
-  if (stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (!engine::files::IsFile(path)) {
     view.ShowPlainMessage(kCountryListMissingCaption, kCountryListMissingText);
     view.RequestEnd();
     return;

@@ -1,16 +1,11 @@
 #include "data/ini_file.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <optional>
 #include <vector>
 
 #include "data/ini_number.h"
 #include "engine/errors.h"
+#include "engine/file_system.h"
 #include "engine/text.h"
 
 namespace data {
@@ -59,23 +54,22 @@ std::optional<std::string_view> KeyName(std::string_view text) {
   return Trim(text.substr(0, eq));
 }
 
-// Reads the file's lines; empty when it can't be read. `ok` tells whether it could.
+// Reads the file's lines; empty when it can't be read. `ok` tells whether it could (a missing
+// file can: it has no lines).
 std::vector<Line> ReadLines(const std::string& path, bool& ok) {
   std::vector<Line> lines;
   ok = false;
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    ok = errno == ENOENT;
+  std::string bytes;
+  try {
+    std::optional<engine::files::File> file = engine::files::OpenExistingToRead(path);
+    if (file) {
+      char buf[8192];
+      while (const size_t n = file->Read(buf, sizeof buf))
+        bytes.append(buf, n);
+    }
+  } catch (const engine::IoError&) {
     return lines;
   }
-  std::string bytes;
-  char buf[8192];
-  ssize_t n;
-  while ((n = read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR)) {
-    if (n > 0) bytes.append(buf, static_cast<size_t>(n));
-  }
-  close(fd);
-  if (n < 0) return {};
   ok = true;
   size_t start = 0;
   while (start < bytes.size()) {
@@ -138,33 +132,32 @@ std::string EncodeValue(std::string_view raw) {
 
 // Writes `lines` to a temporary file beside `path` and puts it in the place of `path`.
 bool ReplaceFile(const std::string& path, const std::vector<Line>& lines) {
-  std::string temp = path + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
-  struct stat old {};
-  const mode_t mode = stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
   std::string bytes;
   for (const Line& line : lines)
     bytes += line.text + line.end;
-  bool ok = fchmod(fd, mode) == 0;
-  for (size_t done = 0; ok && done < bytes.size();) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<size_t>(n);
+  std::string temp;
+  try {
+    engine::files::File file = engine::files::CreateTempBeside(path, temp);
+    try {
+      file.Write(bytes.data(), bytes.size());
+      file.Sync();
+      file.Close();
+      engine::files::Replace(temp, path);
+    } catch (const engine::IoError&) {
+      file = engine::files::File();
+      engine::files::Remove(temp);
+      return false;
+    }
+  } catch (const engine::IoError&) {
+    return false;
   }
-  ok = ok && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  ok = ok && rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) unlink(temp.c_str());
-  return ok;
+  return true;
 }
 
 }  // namespace
 
 bool IniFile::Exists() const {
-  struct stat st {};
-  return stat(path_.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+  return engine::files::IsFile(path_);
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,

@@ -11,7 +11,8 @@ class AppError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A failed file operation, carrying the system's error number.
+// A failed file operation, carrying the system's error number (errno on POSIX systems,
+// GetLastError() on Windows); its message is that number's text (files::ErrorText).
 class IoError : public AppError {
  public:
   explicit IoError(int errnum);
@@ -20,13 +21,5 @@ class IoError : public AppError {
  private:
   int code_;
 };
-
-// The user's text for a system error number: "File not found", "Invalid filename",
-// "Too many open files", "File access denied" or "I/O error <n>".
-std::string IoErrorText(int errnum);
-
-// The error to report for a failed open of `path`: a missing file in an existing folder is
-// "not found", a missing folder on the way is an invalid name.
-[[noreturn]] void ThrowOpenError(int errnum, const std::string& path);
 
 }  // namespace engine

@@ -1,37 +1,21 @@
 #include "engine/line_count.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <memory>
 
 #include "engine/errors.h"
+#include "engine/file_system.h"
 
 namespace engine {
 namespace {
 
 constexpr size_t kBlockSize = 1 << 17;
 
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // The line ends in `p`: every CR, and every LF that does not follow a CR (`afterCr` tells
 // whether the byte before the block was one). One plain loop, so that it vectorises; built
 // for AVX2 too where the compiler can choose the version at load time.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(_WIN32)
 __attribute__((target_clones("avx2", "default")))
 #endif
 std::int64_t
@@ -56,23 +40,31 @@ std::int64_t CountLines(const std::string& path) {
 
 std::optional<std::int64_t> CountLines(const std::string& path,
                                        const std::function<bool(size_t)>& onBlock) {
+  // Any failure to open or read the file (a folder included) is the same message.
   const AppError cannotOpen("Cannot open file " + path);
-  Fd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  struct stat st {};
-  if (fd.get() < 0 || fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) throw cannotOpen;
+  files::File file;
+  try {
+    file = files::OpenToRead(path);
+  } catch (const IoError&) {
+    throw cannotOpen;
+  }
+  if (file.IsFolder()) throw cannotOpen;
 
   auto block = std::make_unique<char[]>(kBlockSize);
   std::int64_t lineEnds = 0;
   bool afterCr = false;   // the previous byte was a CR
   bool openLine = false;  // text follows the last line end
   for (;;) {
-    ssize_t n = read(fd.get(), block.get(), kBlockSize);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw cannotOpen;
+    size_t n;
+    try {
+      n = file.Read(block.get(), kBlockSize);
+    } catch (const IoError&) {
+      throw cannotOpen;
+    }
     if (n == 0) break;
-    if (!onBlock(static_cast<size_t>(n))) return std::nullopt;
+    if (!onBlock(n)) return std::nullopt;
     const char* p = block.get();
-    size_t size = static_cast<size_t>(n);
+    size_t size = n;
     const void* zero = std::memchr(p, 0, size);
     if (zero) size = static_cast<size_t>(static_cast<const char*>(zero) - p);
     if (size > 0) {

@@ -1,10 +1,6 @@
 #include "engine/line_reader.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 #include "engine/byte_scan.h"
@@ -18,28 +14,20 @@ constexpr char kCtrlZ = 26;
 
 }  // namespace
 
-LineReader::LineReader(const std::string& path) : buf_(kBufferSize) {
-  fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) ThrowOpenError(errno, path);
-}
+LineReader::LineReader(const std::string& path)
+    : file_(files::OpenToRead(path)), buf_(kBufferSize) {}
 
-LineReader::~LineReader() {
-  if (fd_ >= 0) close(fd_);
-}
+LineReader::~LineReader() = default;
 
 bool LineReader::Fill() {
   pos_ = end_ = 0;
   if (eof_) return false;
-  ssize_t n;
-  do {
-    n = read(fd_, buf_.data(), buf_.size());
-  } while (n < 0 && errno == EINTR);
-  if (n < 0) throw IoError(errno);
+  const size_t n = file_.Read(buf_.data(), buf_.size());
   if (n == 0) {
     eof_ = true;
     return false;
   }
-  end_ = static_cast<size_t>(n);
+  end_ = n;
   return true;
 }
 

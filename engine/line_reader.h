@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/file_system.h"
+
 namespace engine {
 
 // Reads a text file line by line. A line ends at a carriage return, a carriage return and line
@@ -27,7 +29,7 @@ class LineReader {
   bool Fill();
   size_t FindLineEnd();
 
-  int fd_ = -1;
+  files::File file_;
   std::vector<char> buf_;
   size_t pos_ = 0;
   size_t end_ = 0;

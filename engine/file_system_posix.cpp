@@ -1,0 +1,221 @@
+// The file layer on POSIX systems.
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "engine/errors.h"
+#include "engine/file_system.h"
+
+namespace engine::files {
+namespace {
+
+int Fd(std::intptr_t handle) {
+  return static_cast<int>(handle);
+}
+
+// The error of a failed open of `path`: Linux reports a missing folder on the way as a missing
+// file; that is an invalid name to the user.
+int OpenError(int error, const std::string& path) {
+  if (error == ENOENT) {
+    const auto slash = path.find_last_of('/');
+    const std::string folder =
+        slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+    struct stat st {};
+    if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) error = ENOTDIR;
+  }
+  return error;
+}
+
+// The descriptor of `path` opened with `flags`; -1 when `missingIsNothing` and no file is there.
+int OpenFd(const std::string& path, int flags, bool missingIsNothing) {
+  int fd;
+  do {
+    fd = open(path.c_str(), flags | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd >= 0) return fd;
+  const int error = OpenError(errno, path);
+  if (missingIsNothing && error == ENOENT) return -1;
+  throw IoError(error);
+}
+
+}  // namespace
+
+std::string ErrorText(int error) {
+  switch (error) {
+    case ENOENT:
+      return "File not found";
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EILSEQ:
+    case ELOOP:
+      return "Invalid filename";
+    case EMFILE:
+    case ENFILE:
+      return "Too many open files";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+      return "File access denied";
+    default:
+      return "I/O error " + std::to_string(error);
+  }
+}
+
+int UnexpectedEndError() {
+  return EIO;
+}
+
+File& File::operator=(File&& other) noexcept {
+  if (this != &other) {
+    if (isOpen()) close(Fd(handle_));
+    handle_ = other.handle_;
+    other.handle_ = kClosed;
+  }
+  return *this;
+}
+
+File::~File() {
+  if (isOpen()) close(Fd(handle_));
+}
+
+size_t File::Read(char* buffer, size_t size) {
+  for (;;) {
+    const ssize_t n = read(Fd(handle_), buffer, size);
+    if (n >= 0) return static_cast<size_t>(n);
+    if (errno != EINTR) throw IoError(errno);
+  }
+}
+
+size_t File::ReadAt(char* buffer, size_t size, std::int64_t offset) {
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = pread(Fd(handle_), buffer + done, size - done, offset + done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw IoError(errno);
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return done;
+}
+
+void File::WriteAt(const char* data, size_t size, std::int64_t offset) {
+  while (size > 0) {
+    const ssize_t n = pwrite(Fd(handle_), data, size, offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw IoError(n < 0 ? errno : EIO);
+    data += n;
+    offset += n;
+    size -= static_cast<size_t>(n);
+  }
+}
+
+void File::Write(const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = write(Fd(handle_), data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw IoError(n < 0 ? errno : EIO);
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+}
+
+std::int64_t File::Size() {
+  struct stat st {};
+  if (fstat(Fd(handle_), &st) != 0) throw IoError(errno);
+  return st.st_size;
+}
+
+bool File::IsFolder() {
+  struct stat st {};
+  return fstat(Fd(handle_), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void File::Truncate(std::int64_t size) {
+  if (ftruncate(Fd(handle_), size) != 0) throw IoError(errno);
+}
+
+void File::Sync() {
+  if (fsync(Fd(handle_)) != 0) throw IoError(errno);
+}
+
+void File::Close() {
+  const int fd = Fd(handle_);
+  handle_ = kClosed;
+  if (close(fd) != 0) throw IoError(errno);
+}
+
+File OpenToRead(const std::string& path) {
+  return File(OpenFd(path, O_RDONLY, false));
+}
+
+std::optional<File> OpenExistingToRead(const std::string& path) {
+  const int fd = OpenFd(path, O_RDONLY, true);
+  if (fd < 0) return std::nullopt;
+  return File(fd);
+}
+
+std::optional<File> OpenExistingToUpdate(const std::string& path) {
+  const int fd = OpenFd(path, O_RDWR, true);
+  if (fd < 0) return std::nullopt;
+  return File(fd);
+}
+
+File CreateNew(const std::string& path) {
+  return File(OpenFd(path, O_RDWR | O_CREAT | O_EXCL, false));
+}
+
+bool IsFile(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+std::string FinalLinkTarget(const std::string& path) {
+  // Relative targets are taken from the folder of their link. After 40 links, where the system
+  // gives up too, the open is left to report it.
+  std::string at = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+    std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+    const ssize_t n = readlink(at.c_str(), target.data(), target.size());
+    if (n < 0 || static_cast<size_t>(n) >= target.size()) return at;
+    target.resize(static_cast<size_t>(n));
+    if (target.empty() || target[0] != '/') {
+      const size_t slash = at.rfind('/');
+      target = (slash == std::string::npos ? std::string() : at.substr(0, slash + 1)) + target;
+    }
+    at = target;
+  }
+  return at;
+}
+
+bool Remove(const std::string& path) {
+  return unlink(path.c_str()) == 0;
+}
+
+File CreateTempBeside(const std::string& path, std::string& tempPath) {
+  tempPath = path + ".XXXXXX";
+  const int fd = mkstemp(tempPath.data());
+  if (fd < 0) throw IoError(errno);
+  File file(fd);
+  struct stat old {};
+  const mode_t mode = stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  if (fchmod(fd, mode) != 0) {
+    const int error = errno;
+    file = File();
+    unlink(tempPath.c_str());
+    throw IoError(error);
+  }
+  return file;
+}
+
+void Replace(const std::string& from, const std::string& to) {
+  if (rename(from.c_str(), to.c_str()) != 0) throw IoError(errno);
+}
+
+}  // namespace engine::files
