@@ -1,16 +1,18 @@
 #include "extractor/program.h"
 
-#include <QFile>
 #include <QTimer>
 
 #include "extractor/error_handler.h"
+#include "extractor/file_names.h"
 #include "extractor/tform1.h"
 #include "extractor/window_placement.h"
 
 namespace extractor {
 
 void Application::PrepareEventLoop() {
+#ifndef Q_OS_WIN
   qputenv("QT_NO_GLIB", "1");
+#endif
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
@@ -37,7 +39,7 @@ int RunProgram(const std::string& folder) {
 }
 
 std::string ProgramFolder() {
-  std::string folder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+  std::string folder = FileNameBytes(QCoreApplication::applicationDirPath());
   if (folder.empty() || folder.back() != '/') folder += '/';
   return folder;
 }

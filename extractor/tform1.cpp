@@ -23,6 +23,7 @@
 #include "extractor/country_popup_list.h"
 #include "extractor/country_row_delegate.h"
 #include "extractor/error_handler.h"
+#include "extractor/file_names.h"
 #include "extractor/input_prompt.h"
 #include "extractor/list_popup_style.h"
 #include "extractor/quit_watch.h"
@@ -36,12 +37,6 @@ std::string Bytes(const QString& text) {
 }
 QString Text(const std::string& bytes) {
   return QString::fromLocal8Bit(bytes);
-}
-std::string PathBytes(const QString& path) {
-  return QFile::encodeName(path).toStdString();
-}
-QString PathText(const std::string& bytes) {
-  return QFile::decodeName(QByteArray::fromStdString(bytes));
 }
 
 // Filters written as pairs of a description and a pattern, as the dialog takes them.
@@ -199,8 +194,9 @@ void TForm1::FormCreate() {
 
 data::Settings TForm1::CollectSettings() const {
   data::Settings s;
-  s.sourcePath = PathBytes(Edit1->text());
-  s.outputPath = PathBytes(Edit2->text());
+  // The settings file holds text in the system's code page, the paths too.
+  s.sourcePath = Bytes(Edit1->text());
+  s.outputPath = Bytes(Edit2->text());
   const QCheckBox* boxes[3] = {CheckBox1, CheckBox2, CheckBox3};
   for (int i = 0; i < 3; ++i) {
     s.captions[i] = Bytes(boxes[i]->text());
@@ -213,8 +209,8 @@ data::Settings TForm1::CollectSettings() const {
 }
 
 void TForm1::ApplySettings(const data::Settings& s) {
-  Edit1->setText(PathText(s.sourcePath));
-  Edit2->setText(PathText(s.outputPath));
+  Edit1->setText(Text(s.sourcePath));
+  Edit2->setText(Text(s.outputPath));
   QCheckBox* boxes[3] = {CheckBox1, CheckBox2, CheckBox3};
   for (int i = 0; i < 3; ++i) {
     boxes[i]->setText(Text(s.captions[i]));
@@ -356,10 +352,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 std::string TForm1::SourcePath() {
-  return PathBytes(Edit1->text());
+  return extractor::FileNameBytes(Edit1->text());
 }
 std::string TForm1::OutputPath() {
-  return PathBytes(Edit2->text());
+  return extractor::FileNameBytes(Edit2->text());
 }
 
 std::string TForm1::SelectedCountryLine() {
