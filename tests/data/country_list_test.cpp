@@ -1,7 +1,9 @@
 #include "data/country_list.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -96,6 +98,7 @@ TEST_F(CountryListTest, ItemsAreWholeLinesUpToAZeroByte) {
   EXPECT_EQ(view.items, (std::vector<std::string>{"  291 UNITED", std::string(5000, 'L')}));
 }
 
+#ifndef _WIN32  // resource limits, signals and links of POSIX systems
 TEST_F(CountryListTest, UnreadableListThrowsAfterClearing) {
   // The process's own memory file exists but can't be read from its start.
   ASSERT_EQ(symlink("/proc/self/mem", ListPath().c_str()), 0);
@@ -110,6 +113,7 @@ TEST_F(CountryListTest, UnreadableListThrowsAfterClearing) {
   EXPECT_EQ(view.selected, -1);
   EXPECT_TRUE(view.messages.empty());
 }
+#endif
 
 TEST(ShippedCountryList, HoldsEveryEntity) {
   FakeCountryView view;

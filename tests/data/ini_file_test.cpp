@@ -1,8 +1,10 @@
 #include "data/ini_file.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
+#endif
 
 #include <filesystem>
 
@@ -78,6 +80,7 @@ TEST_F(IniFileTest, LineBreaksCannotAddKeysOrSections) {
   EXPECT_EQ(ReadFile(ini.path()), "[Files]\r\nADIF file=\"a.adi  [Files] Country=5 \"\r\n");
 }
 
+#ifndef _WIN32  // resource limits, signals and links of POSIX systems
 TEST_F(IniFileTest, FailedWriteKeepsTheOldFile) {
   const std::string expected = "Unable to write to " + ini.path();
   // A folder in the file's place.
@@ -110,6 +113,7 @@ TEST_F(IniFileTest, FailedWriteKeepsTheOldFile) {
   // No temporary file is left behind.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
+#endif
 
 TEST_F(IniFileTest, NumbersAndSwitches) {
   WriteFile(ini.path(), "[A]\nn=$10\nbad=yes\ntwo=2\nzero=0\n");

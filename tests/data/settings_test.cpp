@@ -1,8 +1,10 @@
 #include "data/settings.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
+#endif
 
 #include <filesystem>
 
@@ -88,6 +90,7 @@ TEST_F(SettingsTest, EmptyCaptionsGetFallbacks) {
   EXPECT_EQ(Loaded().captions, (std::array<std::string, 3>{"CNTY", "User2", "User3"}));
 }
 
+#ifndef _WIN32  // resource limits, signals and links of POSIX systems
 TEST_F(SettingsTest, FailedSaveStopsAtTheFailingKey) {
   data::Settings s;
   s.sourcePath = std::string(60, 's');
@@ -110,6 +113,7 @@ TEST_F(SettingsTest, FailedSaveStopsAtTheFailingKey) {
   EXPECT_EQ(message, "Unable to write to " + Path());
   EXPECT_EQ(ReadFile(Path()), "[Files]\r\nADIF file=" + s.sourcePath + "\r\n");
 }
+#endif
 
 TEST_F(SettingsTest, FolderInThePlaceOfTheFile) {
   std::filesystem::create_directory(Path());

@@ -1,9 +1,11 @@
 #include "engine/conversion_run.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <vector>
@@ -282,6 +284,7 @@ TEST_F(RunTest, SourceGoneOrUnreadableAfterTheCount) {
   EXPECT_EQ(RunExpectingError(), "File access denied");
 }
 
+#ifndef _WIN32  // resource limits, signals and links of POSIX systems
 TEST_F(RunTest, TooManyOpenFiles) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer runtime needs free descriptors of its own to check and report";
@@ -304,6 +307,7 @@ TEST_F(RunTest, TooManyOpenFiles) {
   setrlimit(RLIMIT_NOFILE, &old);
   EXPECT_EQ(message, "Too many open files");
 }
+#endif
 
 TEST_F(RunTest, OutputErrors) {
   Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n");
@@ -311,17 +315,25 @@ TEST_F(RunTest, OutputErrors) {
   const std::pair<std::string, std::string> cases[] = {
       {dir.path(), "File access denied"},
       {dir.File("plain/out.txt"), "Invalid filename"},
+      // Which error Windows gives for a name it can't take depends on the version (and Wine
+      // gives another): there only the failure is checked.
+#ifndef _WIN32
       {dir.File(std::string(5000, 'n')), "Invalid filename"},
+#else
+      {dir.File(std::string(5000, 'n')), ""},
+#endif
   };
   for (const auto& [path, message] : cases) {
     host.output = path;
-    EXPECT_EQ(RunExpectingError(), message);
+    const std::string shown = RunExpectingError();
+    if (!message.empty()) EXPECT_EQ(shown, message);
     EXPECT_TRUE(host.progressVisible);
   }
   EXPECT_TRUE(host.infos.empty());
   EXPECT_EQ(ReadFile(dir.File("plain")), "x");
 }
 
+#ifndef _WIN32  // resource limits, signals and links of POSIX systems
 TEST_F(RunTest, FailedWriteLeavesTheOldFile) {
   std::string log = kHeader;
   for (int i = 0; i < 5000; ++i)
@@ -344,5 +356,6 @@ TEST_F(RunTest, FailedWriteLeavesTheOldFile) {
   EXPECT_EQ(Output(), "old contents\r\n");
   EXPECT_TRUE(host.infos.empty());
 }
+#endif
 
 }  // namespace

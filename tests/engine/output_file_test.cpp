@@ -1,8 +1,10 @@
 #include "engine/output_file.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
+#endif
 
 #include <filesystem>
 #include <vector>
@@ -23,6 +25,12 @@ engine::AwardList TwoLines() {
   list.Add("A     - Confirm.");
   return list;
 }
+
+#ifndef _WIN32
+const std::string kTooLongNameMessage = "Invalid filename";
+#else
+const std::string kTooLongNameMessage;  // any
+#endif
 
 constexpr const char* kTwoLines = "A     - Confirm.\r\nB     - Worked\r\n";
 
@@ -67,19 +75,23 @@ TEST(AppendLines, OpenErrors) {
       {dir.path(), "File access denied"},
       {dir.File("plain/out.txt"), "Invalid filename"},
       {dir.File("no/such/folder/out.txt"), "Invalid filename"},
-      {dir.File(std::string(300, 'n')), "Invalid filename"},
+      // A name longer than the system takes; which error Windows reports for it depends on the
+      // version (and Wine reports another), so there only the failure is checked.
+      {dir.File(std::string(300, 'n')), kTooLongNameMessage},
   };
   for (const auto& [path, message] : cases) {
     try {
       engine::AppendLines(path, TwoLines());
       FAIL() << path;
     } catch (const engine::IoError& e) {
-      EXPECT_EQ(e.what(), message) << path;
+      if (!message.empty()) EXPECT_EQ(e.what(), message) << path;
     }
   }
+  EXPECT_FALSE(Exists(dir.File(std::string(300, 'n'))));
   EXPECT_EQ(ReadFile(dir.File("plain")), "x");
 }
 
+#ifndef _WIN32  // resource limits, signals and links of POSIX systems
 TEST(AppendLines, LinkToAFileNotYetThereCreatesIt) {
   struct Case {
     const char* what;
@@ -110,7 +122,9 @@ TEST(AppendLines, LinkToAFileNotYetThereCreatesIt) {
     EXPECT_EQ(std::string(e.what()), "Invalid filename");
   }
 }
+#endif
 
+#ifndef _WIN32  // resource limits, signals and links of POSIX systems
 // Runs `body` with the file size limit set to `limit` bytes and SIGXFSZ ignored.
 template <typename F>
 void WithFileSizeLimit(rlim_t limit, F body) {
@@ -164,5 +178,7 @@ TEST(AppendLines, FailedWriteThroughALinkRemovesOnlyTheCreatedTarget) {
   EXPECT_FALSE(Exists(dir.File("target.txt")));
   EXPECT_TRUE(std::filesystem::is_symlink(dir.File("out.txt")));
 }
+
+#endif
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
 
 TEST_F(WindowTest, DropDownOpensAsAListOfEightRows) {
   // Whatever style the desktop gives, the list that opens shows eight rows of 16 pixels.
-  for (const QString& style : {"Fusion", "Windows"}) {
+  for (const QString style : {"Fusion", "Windows"}) {
     QApplication::setStyle(style);
     Open();
     auto* combo = Get<QComboBox>("ComboBox1");

@@ -1,4 +1,3 @@
-#include <unistd.h>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -6,7 +5,11 @@
 #include <filesystem>
 
 #include "extractor/program.h"
+#ifndef _WIN32
+#include <unistd.h>
+
 #include "support/read_fault.h"
+#endif
 #include "window/window_fixture.h"
 
 namespace window_testing {
@@ -66,6 +69,7 @@ TEST_F(WindowTest, UnwritableSettingsKeepTheWindowOpen) {
   EXPECT_NE(ReadFile(Ini(folder)).find("ADIF file=/still/usable.adi"), std::string::npos);
 }
 
+#ifndef _WIN32  // a read that fails: through a wrapper of read(), and /proc
 TEST_F(WindowTest, UnreadableCountryListNeitherLoadsNorSavesSettings) {
   std::filesystem::remove(folder.File("adifDXCC.txt"));
   ASSERT_EQ(symlink("/proc/self/mem", folder.File("adifDXCC.txt").c_str()), 0);
@@ -81,7 +85,9 @@ TEST_F(WindowTest, UnreadableCountryListNeitherLoadsNorSavesSettings) {
   EXPECT_TRUE(form->close());
   EXPECT_EQ(ReadFile(Ini(folder)), stored);
 }
+#endif
 
+#ifndef _WIN32  // a read that fails: through a wrapper of read(), and /proc
 TEST_F(WindowTest, CountryListFailingAfterItsFirstBlockLeavesNothingSelected) {
   // More than one block of lines, so that the reading fails after some lines were added.
   std::string list;
@@ -100,6 +106,7 @@ TEST_F(WindowTest, CountryListFailingAfterItsFirstBlockLeavesNothingSelected) {
   EXPECT_EQ(combo->currentIndex(), -1);
   EXPECT_EQ(form->SelectedCountryLine(), "");
 }
+#endif
 
 TEST_F(WindowTest, MissingCountryListEndsTheProgramWithoutSettings) {
   std::filesystem::remove(folder.File("adifDXCC.txt"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "extractor/program.h"
 #include "support/temp_dir.h"
@@ -10,16 +11,23 @@ int main(int argc, char** argv) {
   // temporary one, so that the tests leave the user's files alone and see none of them.
   testing_support::TempDir config;
   qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.path()));
-  // An offscreen desktop of a common size (Qt's own default is 800 by 800).
-  const std::string screens = config.File("screens.json");
-  testing_support::WriteFile(screens,
+  // An offscreen desktop of a common size (Qt's own default is 800 by 800). The platform
+  // argument is split at colons, so the file is named from the working folder (a Windows path
+  // would start with a drive and a colon).
+  testing_support::WriteFile(config.File("screens.json"),
                              R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1280,)"
                              R"( "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96,)"
                              R"( "dpr": 1}]})");
-  qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString("offscreen:configfile=" + screens));
+  const std::filesystem::path startFolder = std::filesystem::current_path();
+  std::filesystem::current_path(config.path());
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
+#ifdef SIGXFSZ
   std::signal(SIGXFSZ, SIG_IGN);
+#endif
   extractor::Application::PrepareEventLoop();
   extractor::Application app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  std::filesystem::current_path(startFolder);  // so that the folder can go
+  return result;
 }
