@@ -87,7 +87,8 @@ TEST(AppendLines, OpenErrors) {
       if (!message.empty()) EXPECT_EQ(e.what(), message) << path;
     }
   }
-  EXPECT_FALSE(Exists(dir.File(std::string(300, 'n'))));
+  // Nothing was created: the folder holds only the file that was there.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
   EXPECT_EQ(ReadFile(dir.File("plain")), "x");
 }
 
