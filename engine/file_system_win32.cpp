@@ -37,8 +37,8 @@ std::wstring Wide(const std::string& path) {
 
 // Opens `path`; INVALID_HANDLE_VALUE with the error left in GetLastError().
 HANDLE OpenHandle(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
-  return CreateFileW(Wide(path).c_str(), access, share, nullptr, disposition,
-                     FILE_ATTRIBUTE_NORMAL, nullptr);
+  return CreateFileW(Wide(path).c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
+                     nullptr);
 }
 
 std::intptr_t Checked(HANDLE handle) {
@@ -49,8 +49,7 @@ std::intptr_t Checked(HANDLE handle) {
 // The handle, or nothing when no file is at `path` in a folder that exists.
 std::optional<std::intptr_t> OpenExisting(const std::string& path, DWORD access, DWORD share) {
   const HANDLE handle = OpenHandle(path, access, share, OPEN_EXISTING);
-  if (handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND)
-    return std::nullopt;
+  if (handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND) return std::nullopt;
   return Checked(handle);
 }
 
@@ -189,8 +188,7 @@ std::optional<File> OpenExistingToUpdate(const std::string& path) {
 }
 
 File CreateNew(const std::string& path) {
-  return File(
-      Checked(OpenHandle(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, CREATE_NEW)));
+  return File(Checked(OpenHandle(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, CREATE_NEW)));
 }
 
 bool IsFile(const std::string& path) {
@@ -218,8 +216,8 @@ bool Remove(const std::string& path) {
 File CreateTempBeside(const std::string& path, std::string& tempPath) {
   // A name of its own beside the file: the file's name with a counter and the process number.
   for (unsigned attempt = 0;; ++attempt) {
-    tempPath = path + "." + std::to_string(GetCurrentProcessId()) + "." +
-               std::to_string(attempt) + ".tmp";
+    tempPath =
+        path + "." + std::to_string(GetCurrentProcessId()) + "." + std::to_string(attempt) + ".tmp";
     const HANDLE handle = OpenHandle(tempPath, GENERIC_READ | GENERIC_WRITE, 0, CREATE_NEW);
     if (handle != INVALID_HANDLE_VALUE) return File(reinterpret_cast<std::intptr_t>(handle));
     if (GetLastError() != ERROR_FILE_EXISTS || attempt == 100) ThrowLastError();

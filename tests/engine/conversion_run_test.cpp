@@ -315,8 +315,8 @@ TEST_F(RunTest, OutputErrors) {
   const std::pair<std::string, std::string> cases[] = {
       {dir.path(), "File access denied"},
       {dir.File("plain/out.txt"), "Invalid filename"},
-      // Which error Windows gives for a name it can't take depends on the version (and Wine
-      // gives another): there only the failure is checked.
+  // Which error Windows gives for a name it can't take depends on the version (and Wine
+  // gives another): there only the failure is checked.
 #ifndef _WIN32
       {dir.File(std::string(5000, 'n')), "Invalid filename"},
 #else
