@@ -92,6 +92,15 @@ TEST_F(RunWindowTest, MessagesOfARun) {
   EXPECT_FALSE(Exists(folder.File("out.txt")));
 }
 
+TEST_F(RunWindowTest, AFileNameBeyondASCIIShowsAsTyped) {
+  const QString missing = QString::fromStdString(folder.path()) + QString::fromUtf8(
+                                                                      "\xC5\x81\xC3\xB3"
+                                                                      "d\xC5\xBA.adi");
+  Edit("Edit1")->setText(missing);
+  const Shown shown = Start();
+  EXPECT_EQ(shown.text, "Cannot open file " + missing + ".");
+}
+
 TEST_F(RunWindowTest, SwitchAndLabelChangedDuringARun) {
   // Pending events are served after the first record's line and before its analysis.
   QTimer::singleShot(0, [this] {
