@@ -59,7 +59,7 @@ class AppendTransaction {
       // The system could not finish the writes: put the old contents back through a new handle.
       committed_ = false;
       if (createdPath_.empty()) {
-        if (std::optional<files::File> again = files::OpenExistingToUpdate(path())) {
+        if (std::optional<files::File> again = files::OpenExistingToUpdate(path_)) {
           file_ = std::move(*again);
           Restore();
         }
@@ -71,8 +71,6 @@ class AppendTransaction {
   }
 
  private:
-  const std::string& path() const { return path_; }
-
   void CutAtCtrlZ() {
     const std::int64_t tail = std::min<std::int64_t>(end_, kTailSize);
     char buf[kTailSize];
