@@ -10,6 +10,8 @@ constexpr const char* kQsosInfo = "QSOs info";
 constexpr const char* kKeysRead[3] = {"CNTY", "User2", "User3"};
 constexpr const char* kKeysWritten[3] = {"CNTY", "USER2", "USER3"};
 constexpr const char* kFallbackCaptions[3] = {"CNTY", "User2", "User3"};
+constexpr const char* kConfirmedBy = "Confirmed by";
+constexpr const char* kSourceKeys[3] = {"QSL card", "LoTW", "eQSL"};
 
 }  // namespace
 
@@ -28,6 +30,8 @@ void SettingsFile::Load(Settings& s) {
     }
     s.workedLabel = ini_.ReadString(kQsosInfo, "Worked", s.workedLabel);
     s.confirmedLabel = ini_.ReadString(kQsosInfo, "Confirmed", s.confirmedLabel);
+    for (int i = 0; i < 3; ++i)
+      s.confirmedBy[i] = ini_.ReadBool(kConfirmedBy, kSourceKeys[i], s.confirmedBy[i]);
   }
   if (s.workedLabel.empty()) s.workedLabel = "Worked";
   if (s.confirmedLabel.empty()) s.confirmedLabel = "Confirm.";
@@ -43,6 +47,8 @@ void SettingsFile::Save(const Settings& s) {
   ini_.WriteInteger(kAwards, "Country", s.country);
   ini_.WriteString(kQsosInfo, "Worked", s.workedLabel);
   ini_.WriteString(kQsosInfo, "Confirmed", s.confirmedLabel);
+  for (int i = 0; i < 3; ++i)
+    ini_.WriteBool(kConfirmedBy, kSourceKeys[i], s.confirmedBy[i]);
 }
 
 }  // namespace data

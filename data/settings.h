@@ -19,6 +19,8 @@ struct Settings {
   int country = -1;  // index of the selected country line, -1 for none
   std::string workedLabel;
   std::string confirmedLabel;
+  // The confirmations that count: QSL card, LoTW, eQSL.
+  std::array<bool, 3> confirmedBy = {true, false, false};
 };
 
 // The settings file of the program folder `folder` (which ends with a path separator).
@@ -33,7 +35,7 @@ class SettingsFile {
   // the defaults "Worked" and "Confirm.", whether or not the file exists.
   void Load(Settings& settings);
 
-  // Writes all eleven keys in order; throws AppError "Unable to write to <path>" at the first key
+  // Writes all keys in order; throws AppError "Unable to write to <path>" at the first key
   // that can't be written (the keys after it are not written).
   void Save(const Settings& settings);
 

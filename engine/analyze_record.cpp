@@ -16,6 +16,8 @@ constexpr std::string_view kCntyTag = "<CNTY:";
 constexpr std::string_view kUser2Tag = "<APP_LOGGER32_USER_2:";
 constexpr std::string_view kUser3Tag = "<APP_LOGGER32_USER_3:";
 constexpr std::string_view kQslRcvdTag = "<QSL_RCVD:";
+constexpr std::string_view kLotwRcvdTag = "<LOTW_QSL_RCVD:";
+constexpr std::string_view kEqslRcvdTag = "<EQSL_QSL_RCVD:";
 constexpr std::string_view kLoggerPrefix = "<APP_LOGGER32_";
 constexpr size_t kNotFound = std::string_view::npos;
 
@@ -32,7 +34,7 @@ bool TagAt(std::string_view record, size_t at, std::string_view tag, size_t from
 // The first position of each tag the analysis looks for, found in one pass over the record:
 // every tag begins with "<", so only the places of "<" are compared.
 struct TagPositions {
-  enum Tag { kEntity, kLoggerCnty, kCnty, kUser2, kUser3, kQslRcvd, kCount };
+  enum Tag { kEntity, kLoggerCnty, kCnty, kUser2, kUser3, kQslRcvd, kLotwRcvd, kEqslRcvd, kCount };
   size_t at[kCount];
 
   // Records `t` at `pos` when it is the tag's first occurrence; 1 when it was.
@@ -44,8 +46,8 @@ struct TagPositions {
   }
 
   TagPositions(std::string_view record, std::string_view entityTag) {
-    const std::string_view tags[kCount] = {entityTag, kLoggerCntyTag, kCntyTag,
-                                           kUser2Tag, kUser3Tag,      kQslRcvdTag};
+    const std::string_view tags[kCount] = {entityTag, kLoggerCntyTag, kCntyTag,     kUser2Tag,
+                                           kUser3Tag, kQslRcvdTag,    kLotwRcvdTag, kEqslRcvdTag};
     std::fill(std::begin(at), std::end(at), kNotFound);
     int missing = kCount;
     ForEachByte(record.data(), record.size(), '<', [&](size_t pos) {
@@ -65,6 +67,12 @@ struct TagPositions {
           break;
         case 'Q':
           missing -= Match(record, pos, tags, kQslRcvd);
+          break;
+        case 'L':
+          missing -= Match(record, pos, tags, kLotwRcvd);
+          break;
+        case 'E':
+          missing -= Match(record, pos, tags, kEqslRcvd);
           break;
         default:
           break;
@@ -91,15 +99,27 @@ std::string FieldValue(std::string_view record, std::string_view tag, size_t at)
   return value;
 }
 
-bool IsConfirmed(std::string_view record, size_t at) {
+// Whether the status field whose tag starts at `at` says received ("Y") or verified ("V").
+bool SaysReceived(std::string_view record, std::string_view tag, size_t at) {
   if (at == kNotFound) return false;
-  const FieldLength length = ReadFieldLength(record, at, kQslRcvdTag.size());
-  size_t first = at + kQslRcvdTag.size() + 2;  // the value of a one-digit length
+  const FieldLength length = ReadFieldLength(record, at, tag.size());
+  size_t first = at + tag.size() + 2;  // the value of a one-digit length
   if (length.size) {
     if (*length.size <= 0) return false;
     first = length.valueStart;
   }
-  return first < record.size() && AsciiUpper(record[first]) == 'Y';
+  if (first >= record.size()) return false;
+  const char status = AsciiUpper(record[first]);
+  return status == 'Y' || status == 'V';
+}
+
+bool IsConfirmed(std::string_view record, const TagPositions& tags, const ConversionState& state) {
+  return (state.confirmByCard &&
+          SaysReceived(record, kQslRcvdTag, tags.at[TagPositions::kQslRcvd])) ||
+         (state.confirmByLotw &&
+          SaysReceived(record, kLotwRcvdTag, tags.at[TagPositions::kLotwRcvd])) ||
+         (state.confirmByEqsl &&
+          SaysReceived(record, kEqslRcvdTag, tags.at[TagPositions::kEqslRcvd]));
 }
 
 // The part of a tag after its last letter: found in the upper-case copy at some place, the tag
@@ -146,9 +166,8 @@ void AnalyzeRecord(ConversionState& state, AwardList& list) {
   }
   if (state.user2On) user2 = FieldValue(record, kUser2Tag, tags.at[TagPositions::kUser2]);
   if (state.user3On) user3 = FieldValue(record, kUser3Tag, tags.at[TagPositions::kUser3]);
-  const std::string& status = IsConfirmed(record, tags.at[TagPositions::kQslRcvd])
-                                  ? state.confirmedLabel
-                                  : state.workedLabel;
+  const std::string& status =
+      IsConfirmed(record, tags, state) ? state.confirmedLabel : state.workedLabel;
 
   for (const std::string* value : {&cnty, &user2, &user3}) {
     if (!value->empty()) InsertAwardValue(list, state, *value, status);

@@ -1,5 +1,7 @@
 #include "engine/conversion_run.h"
 
+#include <optional>
+
 #include "engine/analyze_record.h"
 #include "engine/entity_tag.h"
 #include "engine/event_pacer.h"
@@ -41,11 +43,22 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
   state.entityTag = BuildEntityTag(host.SelectedCountryLine());
 
   {
-    LineReader reader(source);
-    if (!SkipHeader(reader)) {
+    std::optional<LineReader> reader;
+    reader.emplace(source);
+    EventPacer headerPacer(host.EventInterval());
+    const HeaderEnd header = SkipHeader(*reader, [&](size_t length) {
+      if (!headerPacer.Due(length)) return true;
+      stopped = !host.ProcessPendingEvents();
+      headerPacer.Served();
+      return !stopped;
+    });
+    if (stopped) return;
+    if (header == HeaderEnd::kNotFound) {
       host.ShowError("<EOH> not found - no valid ADIF file!");
       return;
     }
+    // A log without a header is read from its first line.
+    if (header == HeaderEnd::kNoHeader) reader.emplace(source);
     host.ShowProgress();
     // Pending events are served at the first line, now and then after it, and once more with
     // the final count when the last line was not served.
@@ -59,7 +72,7 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
       return !stopped;
     };
     ReadRecords(
-        reader, state.recordText,
+        *reader, state.recordText,
         [&](std::int64_t lines, size_t length) {
           linesRead = lines;
           return !pacer.Due(length) || serve();

@@ -5,8 +5,8 @@
 namespace engine {
 
 // What the analysis of a record reads: the record text, the entity looked for, the two status
-// labels and the three award field switches. The window changes the labels and switches at any
-// time, a run included; every record reads them afresh.
+// labels, the three award field switches and the confirmations that count. The window changes the
+// labels and switches at any time, a run included; every record reads them afresh.
 struct ConversionState {
   std::string recordText;
   std::string entityTag;
@@ -15,6 +15,11 @@ struct ConversionState {
   bool cntyOn = true;
   bool user2On = true;
   bool user3On = true;
+  // A record is confirmed when a chosen source says so: a received card (QSL_RCVD), LoTW
+  // (LOTW_QSL_RCVD) or eQSL (EQSL_QSL_RCVD).
+  bool confirmByCard = true;
+  bool confirmByLotw = false;
+  bool confirmByEqsl = false;
 };
 
 }  // namespace engine

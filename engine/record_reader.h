@@ -8,9 +8,19 @@
 
 namespace engine {
 
-// Reads lines up to the one holding "<eoh>" in any case. True when it was found with data left
-// behind it; reading then goes on at the next line.
-bool SkipHeader(LineReader& reader);
+// How the search for the header's end ended.
+enum class HeaderEnd {
+  kFound,     // a line holding "<eoh>" with data behind it: the records follow in the reader
+  kNoHeader,  // no "<eoh>" at all, in a log that starts with "<" (after blanks, line ends and a
+              // UTF-8 byte order mark) and holds an "<eor>": a log without a header, whose
+              // records start at its first line (the reader is used up: read the log anew)
+  kNotFound,  // no valid log
+  kStopped,   // `onLine` asked to stop
+};
+
+// Reads lines up to the one holding "<eoh>" in any case, reporting the length of every line to
+// `onLine` (when given), which returns false to stop at once.
+HeaderEnd SkipHeader(LineReader& reader, const std::function<bool(size_t)>& onLine = nullptr);
 
 // The record loop: every line is appended to `recordText` after one space and reported to
 // `onLine` with the count of lines read so far and the line's length; a line holding "<eor>" in any

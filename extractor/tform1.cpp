@@ -67,7 +67,7 @@ void TForm1::CreateControls() {
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   setWindowTitle(" ADIF to Tovrek Generator");
-  setFixedSize(506, 201);
+  setFixedSize(506, 225);
   QFont font("MS Sans Serif", 8);
   if (QFontInfo(font).family() != "MS Sans Serif") {
     // The platform's own font, at the size of the original at 96 dots per inch.
@@ -134,9 +134,24 @@ void TForm1::CreateControls() {
   CheckBox2 = check("CheckBox2", "USER2", {128, 16, 97, 17});
   CheckBox3 = check("CheckBox3", "USER3", {248, 16, 97, 17});
 
+  // The confirmations that count, in a row of their own below the award fields, laid out as
+  // those are; the label names the row for screen readers.
+  Label4 = label("Label4", "Confirmed by:", {24, 189, 68, 13});
+  auto source = [this](const char* name, const char* text, int left, bool on) {
+    auto* c = new QCheckBox(text, this);
+    c->setObjectName(name);
+    c->setGeometry(left, 187, 97, 17);
+    c->setChecked(on);
+    c->setAccessibleDescription(Label4->text());
+    return c;
+  };
+  CheckBox4 = source("CheckBox4", "QSL card", 104, state_.confirmByCard);
+  CheckBox5 = source("CheckBox5", "LoTW", 224, state_.confirmByLotw);
+  CheckBox6 = source("CheckBox6", "eQSL", 344, state_.confirmByEqsl);
+
   ProgressBar1 = new QProgressBar(this);
   ProgressBar1->setObjectName("ProgressBar1");
-  ProgressBar1->setGeometry(0, 191, 506, 10);
+  ProgressBar1->setGeometry(0, 215, 506, 10);
   ProgressBar1->setRange(0, 100);
   ProgressBar1->setTextVisible(false);
   ProgressBar1->setFocusPolicy(Qt::NoFocus);
@@ -158,7 +173,10 @@ void TForm1::CreateControls() {
   QWidget::setTabOrder(Button4, CheckBox1);
   QWidget::setTabOrder(CheckBox1, CheckBox2);
   QWidget::setTabOrder(CheckBox2, CheckBox3);
-  QWidget::setTabOrder(CheckBox3, Edit2);
+  QWidget::setTabOrder(CheckBox3, CheckBox4);
+  QWidget::setTabOrder(CheckBox4, CheckBox5);
+  QWidget::setTabOrder(CheckBox5, CheckBox6);
+  QWidget::setTabOrder(CheckBox6, Edit2);
   QWidget::setTabOrder(Edit2, Button2);
   QWidget::setTabOrder(Button2, ComboBox1);
   Label3->installEventFilter(this);
@@ -166,6 +184,7 @@ void TForm1::CreateControls() {
   Label1->setBuddy(Edit1);
   Label2->setBuddy(Edit2);
   Label3->setBuddy(ComboBox1);
+  Label4->setBuddy(CheckBox4);
   // Enter on a focused button presses it, as the space bar does.
   for (QPushButton* b : {Button1, Button2, Button4})
     b->installEventFilter(this);
@@ -178,6 +197,9 @@ void TForm1::CreateControls() {
   connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) { state_.cntyOn = on; });
   connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) { state_.user2On = on; });
   connect(CheckBox3, &QCheckBox::toggled, this, [this](bool on) { state_.user3On = on; });
+  connect(CheckBox4, &QCheckBox::toggled, this, [this](bool on) { state_.confirmByCard = on; });
+  connect(CheckBox5, &QCheckBox::toggled, this, [this](bool on) { state_.confirmByLotw = on; });
+  connect(CheckBox6, &QCheckBox::toggled, this, [this](bool on) { state_.confirmByEqsl = on; });
 }
 
 void TForm1::FormCreate() {
@@ -203,6 +225,9 @@ data::Settings TForm1::CollectSettings() const {
     s.switches[i] = boxes[i]->isChecked();
   }
   s.country = ComboBox1->currentIndex();
+  const QCheckBox* sources[3] = {CheckBox4, CheckBox5, CheckBox6};
+  for (int i = 0; i < 3; ++i)
+    s.confirmedBy[i] = sources[i]->isChecked();
   s.workedLabel = state_.workedLabel;
   s.confirmedLabel = state_.confirmedLabel;
   return s;
@@ -217,6 +242,9 @@ void TForm1::ApplySettings(const data::Settings& s) {
     boxes[i]->setChecked(s.switches[i]);
   }
   SelectCountry(s.country);
+  QCheckBox* sources[3] = {CheckBox4, CheckBox5, CheckBox6};
+  for (int i = 0; i < 3; ++i)
+    sources[i]->setChecked(s.confirmedBy[i]);
   state_.workedLabel = s.workedLabel;
   state_.confirmedLabel = s.confirmedLabel;
 }

@@ -21,7 +21,8 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 
-// The program's one window: the two paths, the entity, the three award field switches and Start.
+// The program's one window: the two paths, the entity, the three award field switches, the
+// confirmations that count and Start.
 // It is the conversion run's window (progress bar, message boxes, pending events) and the
 // country list's drop-down.
 namespace extractor {
@@ -104,6 +105,10 @@ class TForm1 : public QWidget, public engine::RunHost, public data::CountryListV
   QCheckBox* CheckBox1;
   QCheckBox* CheckBox2;
   QCheckBox* CheckBox3;
+  QLabel* Label4;
+  QCheckBox* CheckBox4;  // the confirmations that count: QSL card, LoTW, eQSL
+  QCheckBox* CheckBox5;
+  QCheckBox* CheckBox6;
   QProgressBar* ProgressBar1;
   QListWidget* ListBox1;
 

@@ -42,10 +42,11 @@ TEST_F(SettingsTest, FirstUse) {
   EXPECT_EQ(s.country, 264);
   EXPECT_EQ(s.workedLabel, "Worked");
   EXPECT_EQ(s.confirmedLabel, "Confirm.");
+  EXPECT_EQ(s.confirmedBy, (std::array<bool, 3>{true, false, false}));  // the card alone
   EXPECT_FALSE(Exists(Path()));
 }
 
-TEST_F(SettingsTest, AllElevenKeysRoundTrip) {
+TEST_F(SettingsTest, AllKeysRoundTrip) {
   data::Settings s;
   s.sourcePath = "/home/op/log 2024.adi";
   s.outputPath = " /tmp/out.txt";
@@ -54,6 +55,7 @@ TEST_F(SettingsTest, AllElevenKeysRoundTrip) {
   s.country = 12;
   s.workedLabel = "Gearbeitet";
   s.confirmedLabel = "Bestätigt";
+  s.confirmedBy = {false, true, true};
   data::SettingsFile file(dir.path() + "/");
   EXPECT_FALSE(file.loaded());
   file.Save(s);
@@ -62,7 +64,8 @@ TEST_F(SettingsTest, AllElevenKeysRoundTrip) {
       "[Files]\r\nADIF file=/home/op/log 2024.adi\r\nTovrek file=\" /tmp/out.txt\"\r\n\r\n"
       "[Awards]\r\nCNTY=Counties\r\nUSER2=\r\nUSER3=\"Grid \"squares\"\"\r\nCountry=12\r\n\r\n"
       "[Append]\r\nCNTY=0\r\nUSER2=1\r\nUSER3=0\r\n\r\n"
-      "[QSOs info]\r\nWorked=Gearbeitet\r\nConfirmed=Bestätigt\r\n");
+      "[QSOs info]\r\nWorked=Gearbeitet\r\nConfirmed=Bestätigt\r\n\r\n"
+      "[Confirmed by]\r\nQSL card=0\r\nLoTW=1\r\neQSL=1\r\n");
   const data::Settings back = Loaded();
   EXPECT_EQ(back.sourcePath, s.sourcePath);
   EXPECT_EQ(back.outputPath, s.outputPath);
@@ -71,6 +74,7 @@ TEST_F(SettingsTest, AllElevenKeysRoundTrip) {
   EXPECT_EQ(back.country, 12);
   EXPECT_EQ(back.workedLabel, s.workedLabel);
   EXPECT_EQ(back.confirmedLabel, s.confirmedLabel);
+  EXPECT_EQ(back.confirmedBy, s.confirmedBy);
 }
 
 TEST_F(SettingsTest, HandEditedFile) {
@@ -83,6 +87,26 @@ TEST_F(SettingsTest, HandEditedFile) {
   EXPECT_EQ(s.country, 5000);  // the window selects nothing for an index beyond its list
   EXPECT_EQ(s.workedLabel, "Worked");
   EXPECT_EQ(s.confirmedLabel, "QSL");
+}
+
+TEST_F(SettingsTest, ConfirmationSources) {
+  // Read as the switches are: any number other than 0 is on, anything else keeps the default
+  // (card on, LoTW and eQSL off), and a file written before these keys existed keeps it too.
+  struct Case {
+    const char* file;
+    std::array<bool, 3> expected;
+  };
+  const Case cases[] = {
+      {"[Files]\nADIF file=x\n", {true, false, false}},
+      {"[Confirmed by]\n", {true, false, false}},
+      {"[confirmed BY]\nqsl CARD=0\nlotw=2\nEQSL=$1\n", {false, true, true}},
+      {"[Confirmed by]\nQSL card= 0 \nLoTW=yes\neQSL=-1\n", {false, false, true}},
+      {"[Confirmed by]\nQSL card=x0\nLoTW=0X0\neQSL=1.0\n", {false, false, false}},
+  };
+  for (const Case& c : cases) {
+    WriteFile(Path(), c.file);
+    EXPECT_EQ(Loaded().confirmedBy, c.expected) << c.file;
+  }
 }
 
 TEST_F(SettingsTest, EmptyCaptionsGetFallbacks) {

@@ -93,9 +93,11 @@ TEST_F(AnalyzeRecordTest, ConfirmationStatus) {
       {"<QSL_RCVD:001>Y", true},
       {"<QSL_RCVD:1>N", false},
       {"<QSL_RCVD:1>R", false},
-      {"<QSL_RCVD:1>V", false},
+      {"<QSL_RCVD:1>V", true},  // verified
+      {"<QSL_RCVD:1>v", true},
       {"<QSL_RCVD:0>Y", false},
-      {"<LOTW_QSL_RCVD:1>Y", false},
+      {"<LOTW_QSL_RCVD:1>Y", false},  // the card alone counts unless chosen otherwise
+      {"<EQSL_QSL_RCVD:1>Y", false},
       {"", false},
       // A length that is not a number: the character twelve places after the tag's start.
       {"<QSL_RCVD:X>Y", true},
@@ -108,6 +110,62 @@ TEST_F(AnalyzeRecordTest, ConfirmationStatus) {
     Analyze("<DXCC:3>291 <CNTY:1>A " + field);
     EXPECT_EQ(Lines(), std::vector<std::string>{confirmed ? C("A") : W("A")}) << field;
   }
+}
+
+TEST_F(AnalyzeRecordTest, ConfirmationSources) {
+  // Each row: the status fields of a record, and for each choice of sources (bit 1: card,
+  // 2: LoTW, 4: eQSL) whether it is confirmed.
+  struct Case {
+    std::string fields;
+    unsigned confirmedFor;  // bit n set: confirmed when the sources are n
+  };
+  auto sets = [](std::initializer_list<unsigned> choices) {
+    unsigned bits = 0;
+    for (unsigned c : choices)
+      bits |= 1u << c;
+    return bits;
+  };
+  const unsigned withCard = sets({1, 3, 5, 7}), withLotw = sets({2, 3, 6, 7}),
+                 withEqsl = sets({4, 5, 6, 7});
+  const Case cases[] = {
+      {"<QSL_RCVD:1>Y", withCard},
+      {"<LOTW_QSL_RCVD:1>Y", withLotw},
+      {"<lotw_qsl_rcvd:01>v", withLotw},
+      {"<LOTW_QSL_RCVD:1:S>Y", withLotw},
+      {"<LOTW_QSL_RCVD:001>Y", withLotw},
+      {"<LOTW_QSL_RCVD:X>Y", withLotw},  // no number: the character where one digit puts it
+      {"<LOTW_QSL_RCVD:0>Y", 0},
+      {"<LOTW_QSL_RCVD:1>R", 0},
+      {"<LOTW_QSL_RCVD:1>I", 0},
+      {"<EQSL_QSL_RCVD:1>Y", withEqsl},
+      {"<eQSL_QSL_RCVD:2>V ", withEqsl},
+      {"<EQSL_QSL_RCVD:1>N", 0},
+      {"<QSL_RCVD:1>N <LOTW_QSL_RCVD:1>Y <EQSL_QSL_RCVD:1>Y", withLotw | withEqsl},
+      {"<QSL_RCVD:1>Y <LOTW_QSL_RCVD:1>N <EQSL_QSL_RCVD:1>Y", withCard | withEqsl},
+      {"<APP_X_LOTW_QSL_RCVD:1>Y <MY_EQSL_QSL_RCVD:1>Y", 0},  // other fields of like names
+      {"<LOTW_QSL_RCVD:1>N <LOTW_QSL_RCVD:1>Y", 0},           // the first field counts
+      {"", 0},
+  };
+  for (const Case& c : cases) {
+    for (unsigned sources = 0; sources < 8; ++sources) {
+      state.confirmByCard = sources & 1;
+      state.confirmByLotw = sources & 2;
+      state.confirmByEqsl = sources & 4;
+      list.Clear();
+      Analyze("<DXCC:3>291 <CNTY:1>A " + c.fields + " <EOR>");
+      const bool confirmed = (c.confirmedFor >> sources) & 1;
+      EXPECT_EQ(Lines(), std::vector<std::string>{confirmed ? C("A") : W("A")})
+          << c.fields << " with sources " << sources;
+    }
+  }
+}
+
+TEST_F(AnalyzeRecordTest, LaterOnlineConfirmationReplacesWorked) {
+  state.confirmByLotw = true;
+  Analyze("<DXCC:3>291 <CNTY:1>A <QSL_RCVD:1>N <LOTW_QSL_RCVD:1>R <EOR>");
+  Analyze("<DXCC:3>291 <CNTY:1>B <EOR>");
+  Analyze("<DXCC:3>291 <CNTY:1>A <LOTW_QSL_RCVD:1>Y <EOR>");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{C("A"), W("B")}));
 }
 
 TEST_F(AnalyzeRecordTest, OneLinePerValueWhateverTheOrder) {

@@ -69,7 +69,7 @@ TEST_F(RunTest, WholeRunWritesSortedListAndSummary) {
   EXPECT_TRUE(host.errors.empty());
   EXPECT_EQ(host.progressMaximum, 12);
   EXPECT_EQ(host.progressPosition, 9);  // the three header lines are not counted
-  EXPECT_EQ(host.eventRounds, 10);      // once while counting, then once a line
+  EXPECT_EQ(host.eventRounds, 13);      // once while counting, then once a line
   EXPECT_FALSE(host.progressVisible);
   EXPECT_EQ(state.entityTag, "<DXCC:3>291");
 }
@@ -153,6 +153,13 @@ TEST_F(RunTest, HeaderEndNotFound) {
       "<ADIF_VER:5>3.1.4\r\n<EOH>",      // header end on the last line
       "<ADIF_VER:5>3.1.4\r\n<EOH>\r\n",  // a final line end adds no line
       "",
+      // Not logs without a header: an XML log, no record end, text before the first tag, a
+      // record end only after a Ctrl-Z, and a header end that ends the file.
+      "<?xml version=\"1.0\"?>\r\n<ADX><RECORDS><RECORD><DXCC>291</DXCC></RECORD>\r\n",
+      "<DXCC:3>291 <CNTY:2>AB\r\n",
+      "x<DXCC:3>291 <CNTY:2>AB <EOR>\r\n",
+      "<DXCC:3>291 <CNTY:2>AB \x1A<EOR>\r\n",
+      "<DXCC:3>291 <CNTY:2>AB <EOR>\r\n<EOH>",
   };
   for (const std::string& bytes : cases) {
     Source(bytes);
@@ -165,6 +172,34 @@ TEST_F(RunTest, HeaderEndNotFound) {
     EXPECT_FALSE(Exists(host.output));
   }
   EXPECT_TRUE(host.infos.empty());
+}
+
+TEST_F(RunTest, LogsWithoutAHeaderAreReadFromTheirFirstLine) {
+  const std::string records =
+      "<DXCC:3>291 <CNTY:2>AB <EOR>\r\n<DXCC:3>291\r\n<CNTY:2>CD <QSL_RCVD:1>Y\r\n<eor>\r\n";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::int64_t lines;  // the count, all of which are read
+  };
+  const Case cases[] = {
+      {"CR LF", records, 4},
+      {"LF", "<DXCC:3>291 <CNTY:2>AB <EOR>\n<DXCC:3>291\n<CNTY:2>CD <QSL_RCVD:1>Y\n<eor>\n", 4},
+      {"a byte order mark", "\xEF\xBB\xBF" + records, 4},
+      {"blank lines and spaces first", "\r\n \t\r\n\n  " + records, 7},
+      {"a byte order mark and spaces", "\xEF\xBB\xBF  \r\n" + records, 5},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(host.output);
+    host.infos.clear();
+    Source(c.bytes);
+    Run();
+    EXPECT_TRUE(host.errors.empty()) << c.what;
+    EXPECT_EQ(Output(), "AB     - Worked\r\nCD     - Confirm.\r\n") << c.what;
+    EXPECT_EQ(host.infos, std::vector<std::string>{"Analize is finished!\n2 records are saved."});
+    EXPECT_EQ(host.progressMaximum, c.lines) << c.what;
+    EXPECT_EQ(host.progressPosition, c.lines) << c.what;
+  }
 }
 
 TEST_F(RunTest, NothingFoundCreatesNoFile) {
@@ -221,9 +256,9 @@ TEST_F(RunTest, EventsServedByTimeStillShowTheFirstAndLastLine) {
     return true;
   };
   Run();
-  // Once while counting (before any position), at the first line, then none until the interval
-  // has passed, then with the final count.
-  EXPECT_EQ(served, (std::vector<std::int64_t>{0, 1, 6000}));
+  // Once while counting and once in the header search (before any position), at the first
+  // line, then none until the interval has passed, then with the final count.
+  EXPECT_EQ(served, (std::vector<std::int64_t>{0, 0, 1, 6000}));
   EXPECT_EQ(host.progressPosition, 6000);
   EXPECT_EQ(host.infos.back(), "Analize is finished!\n900 records are saved.");
 }
@@ -233,7 +268,7 @@ TEST_F(RunTest, CloseAtTheFinalServingWritesNothing) {
   host.interval = std::chrono::hours(1);
   host.onEvents = [](std::int64_t line) { return line < 2; };
   Run();
-  EXPECT_EQ(host.eventRounds, 3);
+  EXPECT_EQ(host.eventRounds, 4);
   EXPECT_FALSE(Exists(host.output));
   EXPECT_TRUE(host.infos.empty());
 }

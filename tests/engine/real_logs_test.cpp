@@ -114,9 +114,9 @@ TEST_F(RealLogs, HandCheckedResults) {
       // A header end but no end of record anywhere.
       {"urbancamo__DP9X.adi", "  230 FEDERAL REPUBLIC OF GERMANY", nullptr,
        "Analize is finished!\n0 records are saved."},
-      // No header end.
+      // No header: 708 records read from the first line, none with a DXCC field.
       {"magicbug__Cloudlog_uploads_log.adi", "  291 UNITED STATES OF AMERICA", nullptr,
-       "<EOH> not found - no valid ADIF file!"},
+       "Analize is finished!\n0 records are saved."},
   };
   state.user2On = state.user3On = false;
   for (const Case& c : cases) {

@@ -67,40 +67,38 @@ std::vector<std::string> Lines(const engine::AwardList& list) {
   return lines;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static MemoryFile log, output;
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
+// One run over `bytes` with `choices`, held against the reference reading.
+void RunAndCompare(MemoryFile& log, MemoryFile& output, const std::string& bytes,
+                   const reference::Choices& choices) {
   const std::string before = bytes.substr(0, 200);  // an output file that already holds something
-  log.Set(bytes);
   output.Set(before);
-
-  reference::Choices choices;
-  choices.countryLine = size > 0 && data[0] < 32 ? "    1 CANADA" : "  291 USA";
-  choices.cnty = size % 2 == 0;
-  choices.user2 = size % 3 != 0;
-  choices.user3 = size % 5 != 0;
   engine::ConversionState state;
   state.entityTag = engine::BuildEntityTag(choices.countryLine);
   state.cntyOn = choices.cnty;
   state.user2On = choices.user2;
   state.user3On = choices.user3;
+  state.confirmByCard = choices.card;
+  state.confirmByLotw = choices.lotw;
+  state.confirmByEqsl = choices.eqsl;
   Check(state.entityTag == reference::EntityTag(choices.countryLine));
 
   // The engine's run, stopping where a real run stops.
-  Check(engine::CountLines(log.path) == reference::CountLines(bytes));
   engine::AwardList list;
   bool headerFound = false;
+  bool noHeader = false;
   std::optional<std::string> error;
   {
-    engine::LineReader reader(log.path);
-    headerFound = engine::SkipHeader(reader);
+    std::optional<engine::LineReader> reader;
+    reader.emplace(log.path);
+    const engine::HeaderEnd header = engine::SkipHeader(*reader);
+    headerFound = header == engine::HeaderEnd::kFound || header == engine::HeaderEnd::kNoHeader;
+    noHeader = header == engine::HeaderEnd::kNoHeader;
+    if (noHeader) reader.emplace(log.path);
     if (headerFound) {
       std::int64_t lines = 0;
       try {
         engine::ReadRecords(
-            reader, state.recordText,
+            *reader, state.recordText,
             [&](std::int64_t n, size_t) {
               Check(n == ++lines);
               return true;
@@ -115,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The same as the reference reading finds it.
   const reference::Result expected = reference::Read(bytes, choices);
   Check(headerFound == expected.headerFound);
+  Check(noHeader == expected.noHeader);
   // A message is handed on as a C string: it ends at a zero byte of the length text.
   std::optional<std::string> expectedError = expected.error;
   if (expectedError)
@@ -137,6 +136,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (at != std::string::npos && at + worked.size() + state.workedLabel.size() == line->size()) {
       Check(!list.Present(line->substr(0, at) + worked + state.confirmedLabel));
     }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static MemoryFile log, output;
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  log.Set(bytes);
+  Check(engine::CountLines(log.path) == reference::CountLines(bytes));
+
+  reference::Choices choices;
+  choices.countryLine = size > 0 && data[0] < 32 ? "    1 CANADA" : "  291 USA";
+  choices.cnty = size % 2 == 0;
+  choices.user2 = size % 3 != 0;
+  choices.user3 = size % 5 != 0;
+  // Every choice of the confirmations that count.
+  for (int sources = 0; sources < 8; ++sources) {
+    choices.card = sources & 1;
+    choices.lotw = sources & 2;
+    choices.eqsl = sources & 4;
+    RunAndCompare(log, output, bytes, choices);
   }
   return 0;
 }

@@ -116,17 +116,23 @@ std::string Value(const std::string& record, const std::string& upper, const std
   return cleaned;
 }
 
-bool Confirmed(const std::string& record, const std::string& upper) {
-  const std::string tag = "<QSL_RCVD:";
+// Whether the first field with `tag` says Y or V, in either case.
+bool Says(const std::string& record, const std::string& upper, const std::string& tag) {
   const size_t at = upper.find(tag);
   if (at == std::string::npos) return false;
   const Length length = LengthAfter(record, at, tag.size());
-  size_t first = at + 12;  // a length that is no number: where a one-digit length puts it
+  size_t first = at + tag.size() + 2;  // a length that is no number: where one digit puts it
   if (length.number) {
     if (*length.number <= 0) return false;
     first = length.valueAt;
   }
-  return first < record.size() && Upper(record[first]) == 'Y';
+  return first < record.size() && (Upper(record[first]) == 'Y' || Upper(record[first]) == 'V');
+}
+
+bool Confirmed(const std::string& record, const std::string& upper, const Choices& choices) {
+  return (choices.card && Says(record, upper, "<QSL_RCVD:")) ||
+         (choices.lotw && Says(record, upper, "<LOTW_QSL_RCVD:")) ||
+         (choices.eqsl && Says(record, upper, "<EQSL_QSL_RCVD:"));
 }
 
 // The award list: lines by their upper-case form, each kept as it was first added.
@@ -164,7 +170,8 @@ void Analyze(std::string record, const std::string& tag, const Choices& choices,
   }
   if (choices.user2) values[1] = Value(record, upper, "<APP_LOGGER32_USER_2:");
   if (choices.user3) values[2] = Value(record, upper, "<APP_LOGGER32_USER_3:");
-  const std::string& status = Confirmed(record, upper) ? choices.confirmed : choices.worked;
+  const std::string& status =
+      Confirmed(record, upper, choices) ? choices.confirmed : choices.worked;
   for (const std::string& value : values) {
     if (!value.empty()) Insert(list, choices, value, status);
   }
@@ -176,6 +183,17 @@ bool HasMark(std::string_view line, std::string_view mark) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return lower.find(mark) != std::string::npos;
+}
+
+// A log with no "<eoh>" at all that starts with "<" (after a byte order mark, blanks and line
+// ends) and holds an "<eor>" before its end has no header: its records start at its first line.
+bool WithoutHeader(std::string_view log) {
+  const std::string_view data = log.substr(0, log.find('\x1A'));
+  if (HasMark(data, "<eoh>") || !HasMark(data, "<eor>")) return false;
+  std::string_view rest = data;
+  if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
+  const size_t first = rest.find_first_not_of(" \t\r\n");
+  return first != std::string_view::npos && rest[first] == '<';
 }
 
 }  // namespace
@@ -204,10 +222,14 @@ std::string EntityTag(std::string_view countryLine) {
 Result Read(std::string_view log, const Choices& choices) {
   Result result;
   Lines lines(log);
-  for (;;) {
-    const bool found = HasMark(lines.Next(), "<eoh>");
-    if (lines.AtEnd()) return result;
-    if (found) break;
+  if (WithoutHeader(log)) {
+    result.noHeader = true;
+  } else {
+    for (;;) {
+      const bool found = HasMark(lines.Next(), "<eoh>");
+      if (lines.AtEnd()) return result;
+      if (found) break;
+    }
   }
   result.headerFound = true;
   const std::string tag = EntityTag(choices.countryLine);

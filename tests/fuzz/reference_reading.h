@@ -13,11 +13,15 @@ namespace reference {
 struct Choices {
   std::string countryLine;
   bool cnty = true, user2 = true, user3 = true;
+  // The confirmations that count: QSL card, LoTW, eQSL.
+  bool card = true, lotw = false, eqsl = false;
   std::string worked = "Worked", confirmed = "Confirm.";
 };
 
 struct Result {
+  // Whether records were read: after a header, or from the first line of a log without one.
   bool headerFound = false;
+  bool noHeader = false;
   // The message of the length that stopped the run, if one did.
   std::optional<std::string> error;
   // The award list when the run ended (or stopped), in its sorted order.

@@ -15,7 +15,7 @@ namespace {
 TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
   Open();
   EXPECT_EQ(form->windowTitle(), " ADIF to Tovrek Generator");
-  EXPECT_EQ(form->size(), QSize(506, 201));
+  EXPECT_EQ(form->size(), QSize(506, 225));             // with the row of confirmations
   EXPECT_EQ(form->minimumSize(), form->maximumSize());  // fixed: no resizing
   EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -39,7 +39,11 @@ TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
       {"CheckBox1", {8, 16, 97, 17}, "CNTY"},
       {"CheckBox2", {128, 16, 97, 17}, "USER2"},
       {"CheckBox3", {248, 16, 97, 17}, "USER3"},
-      {"ProgressBar1", {0, 191, 506, 10}, ""},
+      {"Label4", {24, 189, 68, 13}, "Confirmed by:"},
+      {"CheckBox4", {104, 187, 97, 17}, "QSL card"},
+      {"CheckBox5", {224, 187, 97, 17}, "LoTW"},
+      {"CheckBox6", {344, 187, 97, 17}, "eQSL"},
+      {"ProgressBar1", {0, 215, 506, 10}, ""},  // along the bottom edge
       {"ListBox1", {272, 0, 113, 17}, ""},
   };
   for (const Expected& c : controls) {
@@ -65,6 +69,25 @@ TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
   EXPECT_FALSE(combo->isEditable());
   EXPECT_EQ(combo->maxVisibleItems(), 8);
   EXPECT_EQ(combo->view()->sizeHintForRow(0), 16);
+}
+
+TEST_F(WindowTest, TabOrder) {
+  Open();
+  const char* order[] = {"Edit1",     "Button1",   "Button4",   "CheckBox1", "CheckBox2",
+                         "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "Edit2",
+                         "Button2",   "ComboBox1", "Edit1"};
+  QApplication::setActiveWindow(form.get());
+  Edit("Edit1")->setFocus();
+  ASSERT_TRUE(WaitUntil([&] { return Edit("Edit1")->hasFocus(); }));
+  for (size_t i = 1; i < std::size(order); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Get<QWidget>(order[i])) << order[i];
+  }
+  // The space bar toggles a source as it toggles an award field.
+  Check("CheckBox5")->setFocus();
+  QTest::keyClick(Check("CheckBox5"), Qt::Key_Space);
+  EXPECT_TRUE(Check("CheckBox5")->isChecked());
+  EXPECT_TRUE(form->state().confirmByLotw);
 }
 
 TEST_F(WindowTest, DropDownOpensAsAListOfEightRows) {
@@ -124,6 +147,17 @@ TEST_F(WindowTest, ScreenReadersHearTheLabelsAndTheProgress) {
       EXPECT_EQ(box->text(QAccessible::Name).trimmed(), Get<QLabel>(c.label)->text().trimmed())
           << c.box;
     }
+  }
+  // The row of confirmations: its label names the row, and each box says which row it is in.
+  QAccessibleInterface* label = QAccessible::queryAccessibleInterface(Get<QWidget>("Label4"));
+  const auto relations =
+      QAccessible::queryAccessibleInterface(Check("CheckBox4"))->relations(QAccessible::Label);
+  EXPECT_TRUE(std::any_of(relations.begin(), relations.end(),
+                          [&](const auto& r) { return r.first == label; }));
+  for (const char* name : {"CheckBox4", "CheckBox5", "CheckBox6"}) {
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Check(name));
+    EXPECT_EQ(box->text(QAccessible::Name), Check(name)->text()) << name;
+    EXPECT_EQ(box->text(QAccessible::Description), "Confirmed by:") << name;
   }
   auto* bar = Get<QProgressBar>("ProgressBar1");
   bar->setMaximum(8);

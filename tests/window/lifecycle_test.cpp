@@ -30,18 +30,29 @@ TEST_F(WindowTest, SettingsWrittenAtCloseAndReadAtStart) {
   Check("CheckBox2")->setText("");
   Check("CheckBox3")->setChecked(false);
   Get<QComboBox>("ComboBox1")->setCurrentIndex(12);
+  EXPECT_TRUE(Check("CheckBox4")->isChecked());  // the card alone counts at first use
+  EXPECT_FALSE(Check("CheckBox5")->isChecked());
+  EXPECT_FALSE(Check("CheckBox6")->isChecked());
+  Check("CheckBox4")->setChecked(false);
+  Check("CheckBox6")->setChecked(true);
   EXPECT_TRUE(form->close());
   EXPECT_EQ(ReadFile(Ini(folder)),
             "[Files]\r\nADIF file=/logs/my log.adi\r\nTovrek file=/awards/out.txt\r\n\r\n"
             "[Awards]\r\nCNTY=CNTY\r\nUSER2=\r\nUSER3=USER3\r\nCountry=12\r\n\r\n"
             "[Append]\r\nCNTY=1\r\nUSER2=1\r\nUSER3=0\r\n\r\n"
-            "[QSOs info]\r\nWorked=Worked\r\nConfirmed=Confirm.\r\n");
+            "[QSOs info]\r\nWorked=Worked\r\nConfirmed=Confirm.\r\n\r\n"
+            "[Confirmed by]\r\nQSL card=0\r\nLoTW=0\r\neQSL=1\r\n");
   Open();
   EXPECT_EQ(Edit("Edit1")->text(), "/logs/my log.adi");
   EXPECT_EQ(Edit("Edit2")->text(), "/awards/out.txt");
   EXPECT_EQ(Check("CheckBox2")->text(), "User2");
   EXPECT_FALSE(Check("CheckBox3")->isChecked());
   EXPECT_EQ(Get<QComboBox>("ComboBox1")->currentIndex(), 12);
+  EXPECT_FALSE(Check("CheckBox4")->isChecked());
+  EXPECT_FALSE(Check("CheckBox5")->isChecked());
+  EXPECT_TRUE(Check("CheckBox6")->isChecked());
+  EXPECT_FALSE(form->state().confirmByCard);
+  EXPECT_TRUE(form->state().confirmByEqsl);
 }
 
 TEST_F(WindowTest, StoredCountryBeyondTheListSelectsNothing) {

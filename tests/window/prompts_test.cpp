@@ -173,6 +173,7 @@ TEST_F(PromptTest, RightClicksThatOpenNothing) {
   RightClick(Edit("Edit1"));
   RightClick(Get<QWidget>("ComboBox1"));
   RightClick(Button("Button4"));
+  RightClick(Check("CheckBox5"));  // only the award fields are renamed
   RightClick(form.get(), Get<QWidget>("Label1")->geometry().center());  // the text of a label
   RightClick(form.get(), Get<QWidget>("GroupBox1")->geometry().topLeft() + QPoint(200, 3));
   QTest::mouseClick(form.get(), Qt::LeftButton, {}, {450, 8});
@@ -182,6 +183,7 @@ TEST_F(PromptTest, RightClicksThatOpenNothing) {
   EXPECT_EQ(PendingAnswers(), 1u);
   ForgetAnswers();
   EXPECT_TRUE(Check("CheckBox1")->isChecked());
+  EXPECT_FALSE(Check("CheckBox5")->isChecked());
 }
 
 TEST_F(PromptTest, LabelTranslatedDuringARunHoldsForTheRestOfIt) {

@@ -1,4 +1,5 @@
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include "window/window_fixture.h"
@@ -44,6 +45,15 @@ TEST_F(RunWindowTest, WholeRunFromStartToSummary) {
   EXPECT_FALSE(form->running());
 }
 
+TEST_F(RunWindowTest, LotwConfirmationsCountWhenTicked) {
+  WriteFile(folder.File("log.adi"),
+            "<DXCC:3>291 <CNTY:5>MA,XX <QSL_RCVD:1>N <LOTW_QSL_RCVD:1>Y <EOR>\r\n"
+            "<DXCC:3>291 <CNTY:5>CT,YY <EQSL_QSL_RCVD:1>Y <EOR>\r\n");  // no header
+  QTest::mouseClick(Check("CheckBox5"), Qt::LeftButton);
+  EXPECT_EQ(Start().text, "Analize is finished!\n2 records are saved.");
+  EXPECT_EQ(Output(), "CT,YY     - Worked\r\nMA,XX     - Confirm.\r\n");
+}
+
 TEST_F(RunWindowTest, ProgressBeyondTheCountShowsAFullBar) {
   // The count stops at the zero byte (2 lines); the reader goes on and reads 3 after the header.
   WriteFile(folder.File("log.adi"), "<EOH>\r\nA\0\r\nB\r\nC\r\n"s);
@@ -63,7 +73,7 @@ TEST_F(RunWindowTest, MessagesOfARun) {
   const QString log = Edit("Edit1")->text();
   const QString out = Edit("Edit2")->text();
   const QString missing = QString::fromStdString(folder.File("missing.adi"));
-  WriteFile(folder.File("noheader.adi"), "<DXCC:3>291 <CNTY:2>AB <EOR>\r\n");
+  WriteFile(folder.File("noheader.adi"), "header text\r\n<DXCC:3>291 <CNTY:2>AB <EOR>\r\n");
   WriteFile(folder.File("badlength.adi"), "<EOH>\r\n<DXCC:3>291 <CNTY:X>AB <EOR>\r\n");
   const QString noHeader = QString::fromStdString(folder.File("noheader.adi"));
   const QString badLength = QString::fromStdString(folder.File("badlength.adi"));
