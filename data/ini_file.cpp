@@ -130,19 +130,41 @@ std::string EncodeValue(std::string_view raw) {
   return value;
 }
 
-// Writes `lines` to a temporary file beside `path` and puts it in the place of `path`.
+// Sets the key in `lines`, adding it (and its section) when missing.
+void SetKey(std::vector<Line>& lines, std::string_view section, std::string_view key,
+            std::string_view value) {
+  const std::string keyLine = std::string(key) + "=" + EncodeValue(value);
+  const Position pos = Locate(lines, section, key);
+  if (pos.key) {
+    lines[*pos.key].text = keyLine;
+    return;
+  }
+  size_t at = pos.section ? pos.sectionEnd : lines.size();
+  std::vector<Line> added;
+  if (!pos.section) {
+    if (!lines.empty() && !Trim(lines.back().text).empty()) added.push_back({"", "\r\n"});
+    added.push_back({"[" + std::string(section) + "]", "\r\n"});
+  }
+  added.push_back({keyLine, "\r\n"});
+  if (at > 0 && lines[at - 1].end.empty()) lines[at - 1].end = "\r\n";
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
+}
+
+// Writes `lines` to a temporary file beside `path` and puts it in the place of `path`: of the
+// final target when `path` is a symbolic link, which stays a link.
 bool ReplaceFile(const std::string& path, const std::vector<Line>& lines) {
   std::string bytes;
   for (const Line& line : lines)
     bytes += line.text + line.end;
+  const std::string target = engine::files::FinalLinkTarget(path);
   std::string temp;
   try {
-    engine::files::File file = engine::files::CreateTempBeside(path, temp);
+    engine::files::File file = engine::files::CreateTempBeside(target, temp);
     try {
       file.Write(bytes.data(), bytes.size());
       file.Sync();
       file.Close();
-      engine::files::Replace(temp, path);
+      engine::files::Replace(temp, target);
     } catch (const engine::IoError&) {
       file = engine::files::File();
       engine::files::Remove(temp);
@@ -180,25 +202,16 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool fall
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  Write({{std::string(section), std::string(key), std::string(value)}});
+}
+
+void IniFile::Write(const std::vector<Entry>& entries) {
   const engine::AppError failure("Unable to write to " + path_);
   bool ok;
   std::vector<Line> lines = ReadLines(path_, ok);
   if (!ok) throw failure;
-  const std::string keyLine = std::string(key) + "=" + EncodeValue(value);
-  const Position pos = Locate(lines, section, key);
-  if (pos.key) {
-    lines[*pos.key].text = keyLine;
-  } else {
-    size_t at = pos.section ? pos.sectionEnd : lines.size();
-    std::vector<Line> added;
-    if (!pos.section) {
-      if (!lines.empty() && !Trim(lines.back().text).empty()) added.push_back({"", "\r\n"});
-      added.push_back({"[" + std::string(section) + "]", "\r\n"});
-    }
-    added.push_back({keyLine, "\r\n"});
-    if (at > 0 && lines[at - 1].end.empty()) lines[at - 1].end = "\r\n";
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
-  }
+  for (const Entry& entry : entries)
+    SetKey(lines, entry.section, entry.key, entry.value);
   if (!ReplaceFile(path_, lines)) throw failure;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace data {
 
@@ -34,6 +35,14 @@ class IniFile {
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
   void WriteBool(std::string_view section, std::string_view key, bool value);
+
+  // One key to write, its value as text.
+  struct Entry {
+    std::string section, key, value;
+  };
+  // Writes all `entries` in order with one read and one replace of the file: on failure, every
+  // key stays as it was. Throws AppError "Unable to write to <path>".
+  void Write(const std::vector<Entry>& entries);
 
  private:
   std::string path_;

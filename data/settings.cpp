@@ -38,17 +38,21 @@ void SettingsFile::Load(Settings& s) {
 }
 
 void SettingsFile::Save(const Settings& s) {
-  ini_.WriteString(kFiles, "ADIF file", s.sourcePath);
-  ini_.WriteString(kFiles, "Tovrek file", s.outputPath);
+  auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
+  std::vector<IniFile::Entry> entries = {
+      {kFiles, "ADIF file", s.sourcePath},
+      {kFiles, "Tovrek file", s.outputPath},
+  };
   for (int i = 0; i < 3; ++i)
-    ini_.WriteString(kAwards, kKeysWritten[i], s.captions[i]);
+    entries.push_back({kAwards, kKeysWritten[i], s.captions[i]});
   for (int i = 0; i < 3; ++i)
-    ini_.WriteBool(kAppend, kKeysWritten[i], s.switches[i]);
-  ini_.WriteInteger(kAwards, "Country", s.country);
-  ini_.WriteString(kQsosInfo, "Worked", s.workedLabel);
-  ini_.WriteString(kQsosInfo, "Confirmed", s.confirmedLabel);
+    entries.push_back({kAppend, kKeysWritten[i], flag(s.switches[i])});
+  entries.push_back({kAwards, "Country", std::to_string(s.country)});
+  entries.push_back({kQsosInfo, "Worked", s.workedLabel});
+  entries.push_back({kQsosInfo, "Confirmed", s.confirmedLabel});
   for (int i = 0; i < 3; ++i)
-    ini_.WriteBool(kConfirmedBy, kSourceKeys[i], s.confirmedBy[i]);
+    entries.push_back({kConfirmedBy, kSourceKeys[i], flag(s.confirmedBy[i])});
+  ini_.Write(entries);
 }
 
 }  // namespace data

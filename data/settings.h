@@ -35,8 +35,8 @@ class SettingsFile {
   // the defaults "Worked" and "Confirm.", whether or not the file exists.
   void Load(Settings& settings);
 
-  // Writes all keys in order; throws AppError "Unable to write to <path>" at the first key
-  // that can't be written (the keys after it are not written).
+  // Writes all keys in order, in one replace of the file; throws AppError
+  // "Unable to write to <path>" when it can't be written, and every key then stays as it was.
   void Save(const Settings& settings);
 
   // Whether Load has run: a window whose settings were never loaded shows its start state, which

@@ -52,11 +52,17 @@ class File {
   friend std::optional<File> OpenExistingToUpdate(const std::string&);
   friend File CreateNew(const std::string&);
   friend File CreateTempBeside(const std::string&, std::string&);
+  friend bool RemoveOpen(File&, const std::string&);
 
   static constexpr std::intptr_t kClosed = -1;
   explicit File(std::intptr_t handle) : handle_(handle) {}
   std::intptr_t handle_ = kClosed;
 };
+
+// Every open refuses what is not a file or a folder (a device, a serial port, a pipe) without
+// waiting on it, with the error of a folder opened for writing: access denied. On Windows, an
+// open, replace or remove that meets another program holding the file for a moment (a sharing
+// or lock violation, or access denied to a plain file) is tried again for up to about a second.
 
 // Opens a file for reading; others may read it meanwhile, but not write it (where the system
 // can hold them off).
@@ -75,6 +81,9 @@ bool IsFile(const std::string& path);
 std::string FinalLinkTarget(const std::string& path);
 // Removes the file; false when it could not.
 bool Remove(const std::string& path);
+// Removes the file that `file` has open at `path` and closes it: through its handle where the
+// system can, so that another program's handle on it can't keep it. False when it could not.
+bool RemoveOpen(File& file, const std::string& path);
 
 // A new file with a name of its own in the folder of `path`, for writing what is to replace
 // `path`; with the permissions of `path` where it has any. Its name goes to `tempPath`.

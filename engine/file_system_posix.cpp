@@ -30,15 +30,25 @@ int OpenError(int error, const std::string& path) {
 }
 
 // The descriptor of `path` opened with `flags`; -1 when `missingIsNothing` and no file is there.
+// A FIFO or a device is opened without waiting for its other end, and refused before anything is
+// read from it or written to it.
 int OpenFd(const std::string& path, int flags, bool missingIsNothing) {
   int fd;
   do {
-    fd = open(path.c_str(), flags | O_CLOEXEC, 0666);
+    fd = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   } while (fd < 0 && errno == EINTR);
-  if (fd >= 0) return fd;
-  const int error = OpenError(errno, path);
-  if (missingIsNothing && error == ENOENT) return -1;
-  throw IoError(error);
+  if (fd < 0) {
+    const int error = OpenError(errno, path);
+    if (missingIsNothing && error == ENOENT) return -1;
+    throw IoError(error == ENXIO ? EACCES : error);  // a FIFO with no reader, a missing device
+  }
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))) {
+    close(fd);
+    throw IoError(EACCES);
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
 }
 
 }  // namespace
@@ -198,13 +208,28 @@ bool Remove(const std::string& path) {
   return unlink(path.c_str()) == 0;
 }
 
+bool RemoveOpen(File& file, const std::string& path) {
+  // A name removed while open leaves nothing behind once the last descriptor closes.
+  const bool removed = Remove(path);
+  file = File();
+  return removed;
+}
+
 File CreateTempBeside(const std::string& path, std::string& tempPath) {
   tempPath = path + ".XXXXXX";
-  const int fd = mkstemp(tempPath.data());
+  const int fd = mkostemp(tempPath.data(), O_CLOEXEC);
   if (fd < 0) throw IoError(errno);
   File file(fd);
+  // The old file's permissions; for a new file, those that the user's umask allows.
   struct stat old {};
-  const mode_t mode = stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  mode_t mode;
+  if (stat(path.c_str(), &old) == 0) {
+    mode = old.st_mode & 07777;
+  } else {
+    const mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  }
   if (fchmod(fd, mode) != 0) {
     const int error = errno;
     file = File();

@@ -6,9 +6,11 @@
 #include <windows.h>
 
 #include <climits>
+#include <cstdio>
 
 #include "engine/errors.h"
 #include "engine/file_system.h"
+#include "engine/long_path_win32.h"
 
 namespace engine::files {
 namespace {
@@ -35,10 +37,57 @@ std::wstring Wide(const std::string& path) {
   return wide;
 }
 
-// Opens `path`; INVALID_HANDLE_VALUE with the error left in GetLastError().
+// The path as the system takes it, however long.
+std::wstring SystemPath(const std::string& path) {
+  return ExtendedPath(Wide(path));
+}
+
+// Antivirus scanners, the search indexer and cloud-sync tools open a file for a moment right
+// after it was written; what meets them fails with one of these errors and would succeed a
+// moment later. Access denied lasts for a folder or a read-only file, so those are not waited on.
+bool Passing(DWORD error, const std::wstring& path) {
+  if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) return true;
+  if (error != ERROR_ACCESS_DENIED) return false;
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes == INVALID_FILE_ATTRIBUTES ||
+         !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY));
+}
+
+// Calls `attempt` until it succeeds or fails for good, waiting a little longer each time while
+// the error is a passing one: 25 ms, then 50, 75 and so on, 900 ms in all at most. On failure,
+// the last error is left in GetLastError().
+template <typename Attempt>
+bool Retried(const std::wstring& path, Attempt attempt) {
+  constexpr int kRetries = 8;
+  constexpr DWORD kFirstWaitMs = 25;
+  for (int i = 0;; ++i) {
+    if (attempt()) return true;
+    const DWORD error = GetLastError();
+    if (i == kRetries || !Passing(error, path)) {
+      SetLastError(error);
+      return false;
+    }
+    Sleep(kFirstWaitMs * static_cast<DWORD>(i + 1));
+  }
+}
+
+// Opens `path`; INVALID_HANDLE_VALUE with the error left in GetLastError(). What is not a file
+// on a disk (a device such as NUL, CON or COM3, a pipe) is closed again at once and refused as
+// access denied, before anything is read from it or written to it.
 HANDLE OpenHandle(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
-  return CreateFileW(Wide(path).c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
-                     nullptr);
+  const std::wstring name = SystemPath(path);
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  Retried(name, [&] {
+    handle = CreateFileW(name.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
+                         nullptr);
+    return handle != INVALID_HANDLE_VALUE;
+  });
+  if (handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_DISK) {
+    CloseHandle(handle);
+    SetLastError(ERROR_ACCESS_DENIED);
+    return INVALID_HANDLE_VALUE;
+  }
+  return handle;
 }
 
 std::intptr_t Checked(HANDLE handle) {
@@ -188,12 +237,14 @@ std::optional<File> OpenExistingToUpdate(const std::string& path) {
 }
 
 File CreateNew(const std::string& path) {
-  return File(Checked(OpenHandle(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, CREATE_NEW)));
+  // With the right to delete, so that a failed run removes it through its handle.
+  return File(Checked(
+      OpenHandle(path, GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ, CREATE_NEW)));
 }
 
 bool IsFile(const std::string& path) {
   try {
-    const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+    const DWORD attributes = GetFileAttributesW(SystemPath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
   } catch (const IoError&) {
     return false;
@@ -207,17 +258,35 @@ std::string FinalLinkTarget(const std::string& path) {
 
 bool Remove(const std::string& path) {
   try {
-    return DeleteFileW(Wide(path).c_str()) != 0;
+    const std::wstring name = SystemPath(path);
+    return Retried(name, [&] { return DeleteFileW(name.c_str()) != 0; });
   } catch (const IoError&) {
     return false;
   }
 }
 
+bool RemoveOpen(File& file, const std::string& path) {
+  if (!file.isOpen()) return Remove(path);
+  const HANDLE handle = Handle(file.handle_);
+  FILE_DISPOSITION_INFO disposition{};
+  disposition.DeleteFile = TRUE;
+  const bool marked =
+      SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
+  file.handle_ = File::kClosed;
+  CloseHandle(handle);
+  return marked || Remove(path);
+}
+
 File CreateTempBeside(const std::string& path, std::string& tempPath) {
-  // A name of its own beside the file: the file's name with a counter and the process number.
+  // A short name of its own in the folder of the file (no longer than the settings file's own),
+  // so that a folder whose path leaves room for the file leaves room for it too.
+  const size_t slash = path.find_last_of("\\/");
+  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  const unsigned seed = GetCurrentProcessId() * 2654435761u ^ GetTickCount();
   for (unsigned attempt = 0;; ++attempt) {
-    tempPath =
-        path + "." + std::to_string(GetCurrentProcessId()) + "." + std::to_string(attempt) + ".tmp";
+    char name[16];
+    std::snprintf(name, sizeof name, "~%06x.tmp", (seed + attempt * 40503u) & 0xFFFFFFu);
+    tempPath = folder + name;
     const HANDLE handle = OpenHandle(tempPath, GENERIC_READ | GENERIC_WRITE, 0, CREATE_NEW);
     if (handle != INVALID_HANDLE_VALUE) return File(reinterpret_cast<std::intptr_t>(handle));
     if (GetLastError() != ERROR_FILE_EXISTS || attempt == 100) ThrowLastError();
@@ -225,8 +294,11 @@ File CreateTempBeside(const std::string& path, std::string& tempPath) {
 }
 
 void Replace(const std::string& from, const std::string& to) {
-  if (!MoveFileExW(Wide(from).c_str(), Wide(to).c_str(),
-                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  const std::wstring source = SystemPath(from), target = SystemPath(to);
+  if (!Retried(target, [&] {
+        return MoveFileExW(source.c_str(), target.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+      })) {
     ThrowLastError();
   }
 }

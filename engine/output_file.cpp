@@ -87,8 +87,8 @@ class AppendTransaction {
 
   void Restore() noexcept {
     if (!createdPath_.empty()) {
-      file_ = files::File();
-      files::Remove(createdPath_);
+      // Through its own handle: another program's handle on it can't keep it.
+      files::RemoveOpen(file_, createdPath_);
       return;
     }
     if (end_ < 0) return;  // nothing was changed yet

@@ -293,6 +293,8 @@ void TForm1::Button4Click() {
   ProgressBar1->setValue(ProgressValue(progressPosition_));
   if (closeAfterRun_) {
     closeAfterRun_ = false;
+    // The run was ended for the close; if the window stays open, no run goes on.
+    ProgressBar1->hide();
     close();
   }
 }
@@ -374,9 +376,25 @@ void TForm1::closeEvent(QCloseEvent* event) {
                      RunCommand(this, [this] { settings_.Save(CollectSettings()); });
   if (saved) {
     event->accept();
-  } else {
-    event->ignore();
+    return;
   }
+  // The first failure keeps the window open, as the message says. When the settings can't be
+  // written again (a folder that stays read-only), the user may close without them.
+  if (++failedSaves_ >= 2 && AskCloseWithoutSaving()) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+}
+
+bool TForm1::AskCloseWithoutSaving() {
+  QMessageBox box(QMessageBox::Question, extractor::kApplicationTitle,
+                  QString("The settings could not be saved to %1.\n\nClose without saving them?")
+                      .arg(QDir::toNativeSeparators(Text(settings_.path()))),
+                  QMessageBox::Yes | QMessageBox::No, this);
+  box.setObjectName("CloseWithoutSaving");
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
 }
 
 std::string TForm1::SourcePath() {

@@ -90,6 +90,8 @@ class TForm1 : public QWidget, public engine::RunHost, public data::CountryListV
   // The bar's value for a count of lines read.
   int ProgressValue(std::int64_t position) const;
   data::Settings CollectSettings() const;
+  // Asks whether to close without the settings that could not be saved; true for Yes.
+  bool AskCloseWithoutSaving();
   void ApplySettings(const data::Settings& settings);
 
   QLabel* Label1;
@@ -123,6 +125,7 @@ class TForm1 : public QWidget, public engine::RunHost, public data::CountryListV
   bool running_ = false;
   bool stopRequested_ = false;
   bool closeAfterRun_ = false;
+  int failedSaves_ = 0;  // closes whose settings could not be written
   extractor::QuitWatch* quitWatch_ = nullptr;
   std::chrono::nanoseconds eventInterval_ = engine::kEventInterval;
   // The progress bar is set only when the fill it shows changes.

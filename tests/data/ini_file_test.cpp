@@ -4,6 +4,7 @@
 #ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 #include <filesystem>
@@ -80,6 +81,12 @@ TEST_F(IniFileTest, LineBreaksCannotAddKeysOrSections) {
   EXPECT_EQ(ReadFile(ini.path()), "[Files]\r\nADIF file=\"a.adi  [Files] Country=5 \"\r\n");
 }
 
+TEST_F(IniFileTest, AllKeysOfOneWriteInOneReplace) {
+  WriteFile(ini.path(), "[S]\r\nA=1\r\n");
+  ini.Write({{"S", "A", "2"}, {"T", "B", "3"}, {"S", "C", "4"}});
+  EXPECT_EQ(ReadFile(ini.path()), "[S]\r\nA=2\r\nC=4\r\n\r\n[T]\r\nB=3\r\n");
+}
+
 #ifndef _WIN32  // resource limits, signals and links of POSIX systems
 TEST_F(IniFileTest, FailedWriteKeepsTheOldFile) {
   const std::string expected = "Unable to write to " + ini.path();
@@ -113,6 +120,31 @@ TEST_F(IniFileTest, FailedWriteKeepsTheOldFile) {
   // No temporary file is left behind.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
+
+TEST_F(IniFileTest, NewFileTakesThePermissionsTheUmaskAllows) {
+  const mode_t mask = umask(027);
+  ini.WriteString("S", "K", "v");
+  umask(mask);
+  struct stat st {};
+  ASSERT_EQ(stat(ini.path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  // A file that is there keeps its own.
+  chmod(ini.path().c_str(), 0604);
+  ini.WriteString("S", "K", "w");
+  ASSERT_EQ(stat(ini.path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0604u);
+}
+
+TEST_F(IniFileTest, ALinkStaysALinkAndItsTargetIsReplaced) {
+  std::filesystem::create_directory(dir.File("real"));
+  WriteFile(dir.File("real/settings.ini"), "; kept\r\n");
+  std::filesystem::create_symlink("real/settings.ini", ini.path());
+  ini.WriteString("S", "K", "v");
+  EXPECT_TRUE(std::filesystem::is_symlink(ini.path()));
+  EXPECT_EQ(ReadFile(dir.File("real/settings.ini")), "; kept\r\n\r\n[S]\r\nK=v\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("real")), {}), 1);
+}
+
 #endif
 
 TEST_F(IniFileTest, NumbersAndSwitches) {

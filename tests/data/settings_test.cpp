@@ -115,7 +115,8 @@ TEST_F(SettingsTest, EmptyCaptionsGetFallbacks) {
 }
 
 #ifndef _WIN32  // resource limits, signals and links of POSIX systems
-TEST_F(SettingsTest, FailedSaveStopsAtTheFailingKey) {
+TEST_F(SettingsTest, FailedSaveLeavesEveryKeyAsItWas) {
+  WriteFile(Path(), "; mine\r\n[Files]\r\nADIF file=old.adi\r\n");
   data::Settings s;
   s.sourcePath = std::string(60, 's');
   s.outputPath = std::string(60, 'o');
@@ -124,7 +125,7 @@ TEST_F(SettingsTest, FailedSaveStopsAtTheFailingKey) {
   getrlimit(RLIMIT_FSIZE, &old);
   auto* handler = signal(SIGXFSZ, SIG_IGN);
   rlimit low = old;
-  low.rlim_cur = 100;  // room for the first key only
+  low.rlim_cur = 100;  // room for the first keys only
   setrlimit(RLIMIT_FSIZE, &low);
   std::string message;
   try {
@@ -135,7 +136,8 @@ TEST_F(SettingsTest, FailedSaveStopsAtTheFailingKey) {
   setrlimit(RLIMIT_FSIZE, &old);
   signal(SIGXFSZ, handler);
   EXPECT_EQ(message, "Unable to write to " + Path());
-  EXPECT_EQ(ReadFile(Path()), "[Files]\r\nADIF file=" + s.sourcePath + "\r\n");
+  EXPECT_EQ(ReadFile(Path()), "; mine\r\n[Files]\r\nADIF file=old.adi\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 #endif
 

@@ -4,6 +4,7 @@
 #ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/errors.h"
+#include "engine/line_reader.h"
 #include "support/fake_host.h"
 #include "support/temp_dir.h"
 
@@ -320,6 +322,35 @@ TEST_F(RunTest, SourceGoneOrUnreadableAfterTheCount) {
 }
 
 #ifndef _WIN32  // resource limits, signals and links of POSIX systems
+// The message of the error that `action` throws.
+std::string ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const engine::AppError& e) {
+    return e.what();
+  }
+  return "no error";
+}
+
+TEST_F(RunTest, FifoOrDeviceIsRefusedWithoutWaiting) {
+  // Nobody writes to or reads from the FIFO: a read or write would wait for good.
+  const std::string fifo = dir.File("pipe");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n");
+  for (const std::string& special : {fifo, std::string("/dev/null")}) {
+    const std::string log = host.source;
+    host.source = special;
+    EXPECT_EQ(RunExpectingError(), "Cannot open file " + special);
+    host.source = log;
+    host.output = special;
+    EXPECT_EQ(RunExpectingError(), "File access denied");
+    host.output = dir.File("out.txt");
+    EXPECT_EQ(ErrorOf([&] { engine::LineReader reader(special); }), "File access denied");
+  }
+  EXPECT_TRUE(host.infos.empty());
+  EXPECT_FALSE(Exists(host.output));
+}
+
 TEST_F(RunTest, TooManyOpenFiles) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer runtime needs free descriptors of its own to check and report";

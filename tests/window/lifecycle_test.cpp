@@ -1,4 +1,5 @@
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cerrno>
@@ -78,6 +79,37 @@ TEST_F(WindowTest, UnwritableSettingsKeepTheWindowOpen) {
   std::filesystem::remove(Ini(folder));
   EXPECT_TRUE(form->close());
   EXPECT_NE(ReadFile(Ini(folder)).find("ADIF file=/still/usable.adi"), std::string::npos);
+}
+
+TEST_F(WindowTest, SettingsThatStayUnwritableCanBeLeftBehind) {
+  Open();
+  std::filesystem::create_directory(Ini(folder));
+  // Each failed close shows the error; from the second on, it asks whether to close anyway.
+  auto answer = [](QMessageBox::StandardButton button, QString& asked) {
+    WhenModal([button, &asked](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      asked = box->text();
+      EXPECT_EQ(box->icon(), QMessageBox::Question);
+      EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+      box->button(button)->click();
+    });
+  };
+  Shown first, second, third;
+  QString asked;
+  AcceptNextMessage(first);
+  EXPECT_FALSE(form->close());
+  EXPECT_EQ(first.text, QString::fromStdString("Unable to write to " + Ini(folder) + "."));
+  AcceptNextMessage(second);
+  answer(QMessageBox::No, asked);
+  EXPECT_FALSE(form->close());
+  EXPECT_EQ(second.text, first.text);
+  EXPECT_TRUE(asked.endsWith("Close without saving them?")) << asked.toStdString();
+  EXPECT_TRUE(form->isVisible());
+  AcceptNextMessage(third);
+  answer(QMessageBox::Yes, asked);
+  EXPECT_TRUE(form->close());
+  EXPECT_TRUE(std::filesystem::is_directory(Ini(folder)));  // nothing written in its place
 }
 
 #ifndef _WIN32  // a read that fails: through a wrapper of read(), and /proc

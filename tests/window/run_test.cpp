@@ -2,6 +2,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
+
 #include "window/window_fixture.h"
 
 namespace window_testing {
@@ -174,6 +176,20 @@ TEST_F(RunWindowTest, CloseDuringARunEndsItThenCloses) {
   EXPECT_FALSE(form->isVisible());
   EXPECT_FALSE(Exists(folder.File("out.txt")));
   EXPECT_TRUE(Exists(folder.File("kelmora.ini")));
+}
+
+TEST_F(RunWindowTest, CloseDuringARunWhoseSettingsCantBeSavedHidesTheBar) {
+  std::filesystem::create_directory(folder.File("kelmora.ini"));
+  QTimer::singleShot(0, [this] { form->close(); });
+  Shown shown;
+  AcceptNextMessage(shown);
+  Button("Button4")->click();
+  EXPECT_EQ(shown.text,
+            QString::fromStdString("Unable to write to " + folder.File("kelmora.ini") + "."));
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(form->running());
+  EXPECT_FALSE(Get<QProgressBar>("ProgressBar1")->isVisible());
+  EXPECT_FALSE(Exists(folder.File("out.txt")));
 }
 
 }  // namespace
