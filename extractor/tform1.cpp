@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -252,23 +253,33 @@ void TForm1::ApplySettings(const data::Settings& s) {
 QString TForm1::Browse(const QStringList& filters) {
   // A new dialog for every Browse, so that nothing typed or visited in a cancelled one comes
   // back: it opens on the name confirmed last, or on none. (Made only when needed, too: its
-  // file system model watches folders.)
+  // file system model watches folders.) It is the platform's own dialog where the platform has
+  // one (Windows' dialog; a Linux desktop's, through its Qt platform theme), and Qt's otherwise.
   QFileDialog dialog(this);
   dialog.setObjectName("OpenDialog1");
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setNameFilters(filters);
   dialog.selectNameFilter(filters.first());
-  // Qt's dialog would otherwise open in the folder that any earlier dialog visited last.
-  dialog.setDirectory(startFolder_);
-  if (!lastConfirmed_.isEmpty()) dialog.selectFile(lastConfirmed_);
+  if (!lastConfirmed_.isEmpty()) {
+    const QFileInfo confirmed(lastConfirmed_);
+    dialog.setDirectory(confirmed.absolutePath());
+    dialog.selectFile(confirmed.fileName());
+  } else if (QGuiApplication::platformName() == "windows") {
+    // No folder of the program's own: Windows opens where this program's dialog was last.
+    dialog.setDirectory(QString());
+  } else {
+    // Qt's dialog would otherwise open in the folder that any program's dialog visited last.
+    dialog.setDirectory(startFolder_);
+  }
   if (dialog.exec() != QDialog::Accepted) return {};
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return {};
   lastConfirmed_ = chosen.first();
-  return lastConfirmed_;
+  // Shown as the system writes paths: with backslashes on Windows.
+  return QDir::toNativeSeparators(lastConfirmed_);
 }
 
 void TForm1::Button1Click() {

@@ -1,16 +1,20 @@
-// What only Windows can show of the file layer: sharing held for real, the system's own error
-// numbers, and names beyond the system's code page.
+// What only Windows can show of the file layer: sharing held for real, files another program
+// holds for a moment, the system's own error numbers, devices and pipes, long paths, and names
+// beyond the system's code page.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "data/ini_file.h"
+#include "data/settings.h"
 #include "engine/award_list.h"
 #include "engine/errors.h"
 #include "engine/line_count.h"
 #include "engine/line_reader.h"
+#include "engine/long_path_win32.h"
 #include "engine/output_file.h"
 #include "support/temp_dir.h"
 
@@ -135,6 +139,145 @@ TEST(WindowsFiles, SettingsHeldByAnotherProgramKeepTheirOldContents) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
   ini.WriteString("Files", "ADIF file", "new.adi");
   EXPECT_EQ(ini.ReadString("Files", "ADIF file", ""), "new.adi");
+}
+
+// Another program that holds `path` without sharing it for `ms` milliseconds; returns once it
+// holds it.
+class HeldForAMoment {
+ public:
+  HeldForAMoment(const std::string& path, int ms, const std::string& marker) {
+    std::wstring exe = Wide(HOLD_FILE_EXE);
+    for (wchar_t& c : exe)
+      if (c == L'/') c = L'\\';
+    std::wstring command = L"\"" + exe + L"\" \"" + Wide(path) + L"\" " + std::to_wstring(ms) +
+                           L" \"" + Wide(marker) + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    started_ = CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                              nullptr, &startup, &process_) != 0;
+    for (int i = 0; started_ && i < 500 && !std::filesystem::exists(marker); ++i)
+      Sleep(10);
+  }
+  ~HeldForAMoment() {
+    if (!started_) return;
+    WaitForSingleObject(process_.hProcess, 10000);
+    CloseHandle(process_.hProcess);
+    CloseHandle(process_.hThread);
+  }
+  bool started() const { return started_; }
+
+ private:
+  PROCESS_INFORMATION process_{};
+  bool started_ = false;
+};
+
+TEST(WindowsFiles, FilesHeldForAMomentByAnotherProgramAreWaitedFor) {
+  TempDir dir;
+  const std::string out = dir.File("out.txt");
+  WriteFile(out, "old\r\n");
+  engine::AwardList list;
+  list.Add("A     - Worked");
+  {
+    HeldForAMoment other(out, 200, dir.File("held-out"));
+    ASSERT_TRUE(other.started());
+    EXPECT_FALSE(Held(out, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE).ok());
+    engine::AppendLines(out, list);
+  }
+  EXPECT_EQ(ReadFile(out), "old\r\nA     - Worked\r\n");
+
+  data::SettingsFile settings(dir.path() + "/");
+  WriteFile(settings.path(), "[Files]\r\nADIF file=old.adi\r\n");
+  data::Settings s;
+  s.sourcePath = "new.adi";
+  {
+    HeldForAMoment other(settings.path(), 200, dir.File("held-ini"));
+    ASSERT_TRUE(other.started());
+    settings.Save(s);
+  }
+  EXPECT_NE(ReadFile(settings.path()).find("ADIF file=new.adi\r\n"), std::string::npos);
+}
+
+TEST(WindowsFiles, DevicesAndPipesAreRefusedWithoutWaiting) {
+  TempDir dir;
+  const std::string pipe = "\\\\.\\pipe\\adif2tovrek-test-" + std::to_string(GetCurrentProcessId());
+  // One instance of the pipe for each of the three opens below.
+  std::vector<HANDLE> servers;
+  for (int i = 0; i < 3; ++i) {
+    servers.push_back(CreateNamedPipeW(Wide(pipe).c_str(), PIPE_ACCESS_DUPLEX,
+                                       PIPE_TYPE_BYTE | PIPE_WAIT, PIPE_UNLIMITED_INSTANCES, 4096,
+                                       4096, 0, nullptr));
+    ASSERT_NE(servers.back(), INVALID_HANDLE_VALUE);
+  }
+  engine::AwardList list;
+  list.Add("A     - Worked");
+  for (const std::string& name : {std::string("NUL"), pipe}) {
+    EXPECT_EQ(ErrorOf([&] { engine::CountLines(name); }), "Cannot open file " + name) << name;
+    EXPECT_EQ(ErrorOf([&] { engine::LineReader reader(name); }), "File access denied") << name;
+    EXPECT_EQ(ErrorOf([&] { engine::AppendLines(name, list); }), "File access denied") << name;
+  }
+  for (HANDLE server : servers)
+    CloseHandle(server);
+}
+
+TEST(WindowsFiles, ExtendedPathsForLongNames) {
+  wchar_t current[4096];
+  const DWORD size = GetCurrentDirectoryW(4096, current);
+  std::wstring here(current, size);
+  if (here.back() != L'\\') here += L'\\';
+  const std::wstring longName(300, L'n');
+  const std::wstring folder(250, L'f');
+  struct Case {
+    const char* what;
+    std::wstring path, expected;
+  };
+  const Case cases[] = {
+      {"short: as it is", L"C:\\logs\\log.adi", L"C:\\logs\\log.adi"},
+      {"short with slashes: as it is", L"C:/logs/log.adi", L"C:/logs/log.adi"},
+      {"long", L"C:\\" + longName, L"\\\\?\\C:\\" + longName},
+      {"long with slashes", L"C:/" + folder + L"/log.adi", L"\\\\?\\C:\\" + folder + L"\\log.adi"},
+      {"long with . and ..", L"C:\\a\\.\\b\\..\\" + longName, L"\\\\?\\C:\\a\\" + longName},
+      {"long relative", longName, L"\\\\?\\" + here + longName},
+      {"long network path", L"\\\\server\\share\\" + longName,
+       L"\\\\?\\UNC\\server\\share\\" + longName},
+      {"already extended", L"\\\\?\\C:\\" + longName, L"\\\\?\\C:\\" + longName},
+      {"already extended and short", L"\\\\?\\C:\\x", L"\\\\?\\C:\\x"},
+  };
+  for (const Case& c : cases)
+    EXPECT_TRUE(engine::files::ExtendedPath(c.path) == c.expected) << c.what;
+}
+
+TEST(WindowsFiles, RunAndSettingsWithLongPaths) {
+  TempDir dir;
+  // A program folder of 240 characters, and a source and output of 300.
+  std::string folder = dir.path() + "/";
+  while (folder.size() < 240)
+    folder += std::string(std::min<size_t>(60, 240 - folder.size()), 'p') + "/";
+  folder.resize(240);
+  folder.back() = '/';
+  std::filesystem::create_directories(folder);
+  auto named = [&](const std::string& end) {
+    return folder + std::string(300 - folder.size() - end.size(), 'x') + end;
+  };
+  const std::string log = named(".adi"), out = named(".txt");
+  ASSERT_EQ(log.size(), 300u);
+  WriteFile(log, "<EOH>\r\n<DXCC:3>291 <CNTY:2>AB <EOR>\r\n");
+  EXPECT_EQ(engine::CountLines(log), 2);
+  engine::LineReader reader(log);
+  EXPECT_EQ(reader.ReadLine(), "<EOH>");
+  engine::AwardList list;
+  list.Add("AB     - Worked");
+  engine::AppendLines(out, list);
+  engine::AppendLines(out, list);
+  EXPECT_EQ(ReadFile(out), "AB     - Worked\r\nAB     - Worked\r\n");
+
+  data::SettingsFile settings(folder);
+  data::Settings s;
+  s.sourcePath = log;
+  settings.Save(s);
+  settings.Save(s);
+  data::Settings back;
+  settings.Load(back);
+  EXPECT_EQ(back.sourcePath, log);
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ class BrowseTest : public WindowTest {
  protected:
   void SetUp() override { Open(); }
   QString Path(const std::string& name) { return QString::fromStdString(folder.File(name)); }
+  // A path as the path boxes show it: with the system's separators.
+  static QString AsShown(const QString& path) { return QDir::toNativeSeparators(path); }
 };
 
 TEST_F(BrowseTest, SourceBrowseTakesAnyNameAndRemembersIt) {
@@ -47,18 +49,18 @@ TEST_F(BrowseTest, SourceBrowseTakesAnyNameAndRemembersIt) {
   Edit("Edit1")->setText("/from/settings.adi");
   AnswerFileDialog(seen, chosen);
   Button("Button1")->click();
-  EXPECT_FALSE(seen.native);
+  EXPECT_TRUE(seen.native);  // the platform's own dialog where it has one (not offscreen)
   EXPECT_EQ(seen.filters, (QStringList{"ADIF files (*.ADI) (*.ADI *.adi)", "All files (*)"}));
   EXPECT_EQ(seen.selectedFilter, "ADIF files (*.ADI)");
   EXPECT_EQ(seen.name, "");  // no name before the first confirmation
-  EXPECT_EQ(Edit("Edit1")->text(), chosen);
+  EXPECT_EQ(Edit("Edit1")->text(), AsShown(chosen));
 
   // The output Browse opens on the name confirmed last; a name without a dot gets ".txt".
   AnswerFileDialog(seen, Path("awards"));
   Button("Button2")->click();
   EXPECT_EQ(seen.filters, (QStringList{"TXT files (*.txt)", "All files (*)"}));
   EXPECT_EQ(seen.name, "not-yet-there.adi");
-  EXPECT_EQ(Edit("Edit2")->text(), Path("awards") + ".txt");
+  EXPECT_EQ(Edit("Edit2")->text(), AsShown(Path("awards")) + ".txt");
 
   // And the source Browse opens on the output name, as confirmed (without the ".txt").
   AnswerFileDialog(seen, "");
@@ -74,7 +76,7 @@ TEST_F(BrowseTest, CancelLeavesThePathBox) {
   AnswerFileDialog(seen, "");
   Button("Button2")->click();
   EXPECT_EQ(Edit("Edit2")->text(), "kept.txt");
-  EXPECT_EQ(Edit("Edit1")->text(), Path("first.adi"));
+  EXPECT_EQ(Edit("Edit1")->text(), AsShown(Path("first.adi")));
 }
 
 TEST_F(BrowseTest, NothingOfACancelledBrowseComesBack) {
@@ -130,7 +132,7 @@ TEST_F(BrowseTest, DotInAFolderNameMeansNoExtensionIsAdded) {
   DialogSeen seen;
   AnswerFileDialog(seen, Path("my.logs/awards"));
   Button("Button2")->click();
-  EXPECT_EQ(Edit("Edit2")->text(), Path("my.logs/awards"));
+  EXPECT_EQ(Edit("Edit2")->text(), AsShown(Path("my.logs/awards")));
 }
 
 TEST_F(BrowseTest, ClickOnCountryLabelBrowsesForTheSource) {
@@ -138,7 +140,7 @@ TEST_F(BrowseTest, ClickOnCountryLabelBrowsesForTheSource) {
   AnswerFileDialog(seen, Path("via-label.adi"));
   QTest::mouseClick(Get<QLabel>("Label3"), Qt::LeftButton);
   EXPECT_EQ(seen.filters.first(), "ADIF files (*.ADI) (*.ADI *.adi)");
-  EXPECT_EQ(Edit("Edit1")->text(), Path("via-label.adi"));
+  EXPECT_EQ(Edit("Edit1")->text(), AsShown(Path("via-label.adi")));
 }
 
 }  // namespace
