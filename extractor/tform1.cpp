@@ -1,5 +1,6 @@
 #include "extractor/tform1.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +51,17 @@ QStringList Filters(std::initializer_list<std::pair<const char*, const char*>> p
   return filters;
 }
 
+// The least room between the text of a label and the control beside it.
+constexpr int kLabelGap = 6;
+
+// The program's icon at the sizes a title bar and a task bar use.
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (int size : {16, 32, 48, 64, 256})
+    icon.addFile(QString(":/icon/adif2tovrek-%1.png").arg(size), QSize(size, size));
+  return icon;
+}
+
 }  // namespace
 
 TForm1::TForm1(const std::string& folder, QWidget* parent)
@@ -68,21 +81,26 @@ void TForm1::CreateControls() {
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   setWindowTitle(" ADIF to Tovrek Generator");
+  setWindowIcon(ProgramIcon());
   setFixedSize(506, 225);
+#ifdef Q_OS_WIN
+  // Windows' own interface font (what its old "MS Sans Serif" now stands for), at 8 points.
+  QFont font = QApplication::font();
+  font.setPointSize(8);
+#else
   QFont font("MS Sans Serif", 8);
   if (QFontInfo(font).family() != "MS Sans Serif") {
     // The platform's own font, at the size of the original at 96 dots per inch.
     font = QApplication::font();
     font.setPixelSize(11);
   }
+#endif
   setFont(font);
 
   auto label = [this](const char* name, const char* text, QRect geometry) {
     auto* l = new QLabel(text, this);
     l->setObjectName(name);
     l->setGeometry(geometry);
-    // A label is as wide as its text, which depends on the font found on this desktop.
-    l->resize(std::max(geometry.width(), l->sizeHint().width()), geometry.height());
     return l;
   };
   auto edit = [this](const char* name, QRect geometry) {
@@ -168,6 +186,30 @@ void TForm1::CreateControls() {
   ListBox1->setGeometry(272, 0, 113, 17);
   ListBox1->setSortingEnabled(true);
   ListBox1->hide();
+
+  // Every control in the window's font: a style's fonts for kinds of controls (the Windows
+  // theme's for buttons and check boxes) would otherwise take their place.
+  for (QWidget* w : findChildren<QWidget*>())
+    w->setFont(this->font());
+  // Captions take the width their text needs in the font of this desktop (as labels of the
+  // original platform size themselves to their text), keeping their left and top.
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w))
+      w->resize(std::max(w->width(), w->sizeHint().width()), w->height());
+  }
+  // A label whose text would run under the control beside it moves that control (the whole
+  // row of boxes) to the right, by what the text needs: the drop-down keeps its right edge.
+  auto roomFor = [](const QLabel* label, QWidget* next) {
+    const int end = label->x() + label->fontMetrics().horizontalAdvance(label->text().trimmed());
+    return std::max(0, end + kLabelGap - next->x());
+  };
+  if (const int shift = roomFor(Label3, ComboBox1)) {
+    ComboBox1->setGeometry(ComboBox1->geometry().adjusted(shift, 0, 0, 0));
+  }
+  if (const int shift = roomFor(Label4, CheckBox4)) {
+    for (QWidget* box : {CheckBox4, CheckBox5, CheckBox6})
+      box->move(box->pos() + QPoint(shift, 0));
+  }
 
   QWidget::setTabOrder(Edit1, Button1);
   QWidget::setTabOrder(Button1, Button4);

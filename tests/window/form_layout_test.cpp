@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 
@@ -19,6 +20,10 @@ TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
   EXPECT_EQ(form->minimumSize(), form->maximumSize());  // fixed: no resizing
   EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+  // The program's own icon, for the title bar and the task bar.
+  const QList<QSize> iconSizes = form->windowIcon().availableSizes();
+  for (int size : {16, 32, 48})
+    EXPECT_TRUE(iconSizes.contains(QSize(size, size))) << size;
 
   struct Expected {
     const char* name;
@@ -49,10 +54,23 @@ TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
   for (const Expected& c : controls) {
     QWidget* w = Get<QWidget>(c.name);
     ASSERT_NE(w, nullptr);
-    if (qobject_cast<QLabel*>(w)) {
-      // A label is as wide as its text needs in the font of this desktop.
-      EXPECT_EQ(w->pos(), c.geometry.topLeft()) << c.name;
+    if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) {
+      // A caption is as wide as its text needs in the font of this desktop.
+      EXPECT_EQ(w->y(), c.geometry.y()) << c.name;
       EXPECT_GE(w->width(), std::max(c.geometry.width(), w->sizeHint().width())) << c.name;
+      EXPECT_EQ(w->height(), c.geometry.height()) << c.name;
+      // It keeps its left, but for the row of confirmations, which makes room for its label.
+      if (QString(c.name).contains(QRegularExpression("CheckBox[456]"))) {
+        EXPECT_EQ(w->x() - c.geometry.x(), Get<QWidget>("CheckBox4")->x() - 104) << c.name;
+      } else {
+        EXPECT_EQ(w->x(), c.geometry.x()) << c.name;
+      }
+    } else if (QString(c.name) == "ComboBox1") {
+      // The drop-down makes room for its label's text, keeping its right edge.
+      EXPECT_GE(w->x(), c.geometry.x());
+      EXPECT_EQ(w->geometry().right(), c.geometry.right());
+      EXPECT_EQ(w->y(), c.geometry.y());
+      EXPECT_EQ(w->height(), c.geometry.height());
     } else {
       EXPECT_EQ(w->geometry(), c.geometry) << c.name;
     }
@@ -69,6 +87,39 @@ TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
   EXPECT_FALSE(combo->isEditable());
   EXPECT_EQ(combo->maxVisibleItems(), 8);
   EXPECT_EQ(combo->view()->sizeHintForRow(0), 16);
+}
+
+TEST_F(WindowTest, EveryCaptionFitsInTheFontInUse) {
+  Open();
+  int checked = 0;
+  for (QWidget* w : form->findChildren<QWidget*>()) {
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
+    if (text.isEmpty()) continue;
+    ++checked;
+    EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
+    EXPECT_GE(w->width(), w->fontMetrics().horizontalAdvance(text))
+        << w->objectName().toStdString();
+  }
+  EXPECT_EQ(checked, 13);  // four labels, three buttons, six check boxes
+  // Nor does another control cover the text of a label (its trailing blanks aside).
+  const QList<QWidget*> controls = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (QWidget* w : controls) {
+    auto* label = qobject_cast<QLabel*>(w);
+    if (!label) continue;
+    const QRect text(
+        label->pos(),
+        QSize(label->fontMetrics().horizontalAdvance(label->text().trimmed()), label->height()));
+    for (QWidget* other : controls) {
+      if (other == label || other->isHidden()) continue;
+      EXPECT_FALSE(text.intersects(other->geometry()))
+          << label->objectName().toStdString() << " under " << other->objectName().toStdString()
+          << ": " << text.right() << " " << other->x();
+    }
+  }
+  auto* group = Get<QGroupBox>("GroupBox1");
+  EXPECT_GE(group->width(), group->fontMetrics().horizontalAdvance(group->title()) + 16);
 }
 
 TEST_F(WindowTest, TabOrder) {
