@@ -12,6 +12,7 @@
 #include "data/settings.h"
 #include "engine/award_list.h"
 #include "engine/errors.h"
+#include "engine/file_system.h"
 #include "engine/line_count.h"
 #include "engine/line_reader.h"
 #include "engine/long_path_win32.h"
@@ -195,6 +196,21 @@ TEST(WindowsFiles, FilesHeldForAMomentByAnotherProgramAreWaitedFor) {
     settings.Save(s);
   }
   EXPECT_NE(ReadFile(settings.path()).find("ADIF file=new.adi\r\n"), std::string::npos);
+}
+
+TEST(WindowsFiles, ANewOutputIsRemovedThroughItsOwnHandle) {
+  TempDir dir;
+  const std::string path = dir.File("new.txt");
+  engine::files::File file = engine::files::CreateNew(path);
+  file.Write("half a list", 11);
+  {
+    // Another program reading it meanwhile can't keep it.
+    Held other(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+    ASSERT_TRUE(other.ok());
+    EXPECT_TRUE(engine::files::RemoveOpen(file, path));
+    EXPECT_FALSE(file.isOpen());
+  }
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST(WindowsFiles, DevicesAndPipesAreRefusedWithoutWaiting) {
