@@ -1,5 +1,8 @@
 #include "data/settings.h"
 
+#include "engine/errors.h"
+#include "engine/file_system.h"
+
 namespace data {
 namespace {
 
@@ -52,6 +55,11 @@ void SettingsFile::Save(const Settings& s) {
   entries.push_back({kQsosInfo, "Confirmed", s.confirmedLabel});
   for (int i = 0; i < 3; ++i)
     entries.push_back({kConfirmedBy, kSourceKeys[i], flag(s.confirmedBy[i])});
+  try {
+    engine::files::CreateFolders(folder_);
+  } catch (const engine::IoError&) {
+    throw engine::AppError("Unable to write to " + ini_.path());
+  }
   ini_.Write(entries);
 }
 

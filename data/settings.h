@@ -26,7 +26,8 @@ struct Settings {
 // The settings file of the program folder `folder` (which ends with a path separator).
 class SettingsFile {
  public:
-  explicit SettingsFile(const std::string& folder) : ini_(folder + kSettingsFileName) {}
+  explicit SettingsFile(const std::string& folder)
+      : folder_(folder), ini_(folder + kSettingsFileName) {}
 
   const std::string& path() const { return ini_.path(); }
 
@@ -35,7 +36,8 @@ class SettingsFile {
   // the defaults "Worked" and "Confirm.", whether or not the file exists.
   void Load(Settings& settings);
 
-  // Writes all keys in order, in one replace of the file; throws AppError
+  // Writes all keys in order, in one replace of the file, making its folder first when it is
+  // missing (the user's configuration folder of an installed program); throws AppError
   // "Unable to write to <path>" when it can't be written, and every key then stays as it was.
   void Save(const Settings& settings);
 
@@ -44,6 +46,7 @@ class SettingsFile {
   bool loaded() const { return loaded_; }
 
  private:
+  std::string folder_;
   IniFile ini_;
   bool loaded_ = false;
 };

@@ -85,6 +85,10 @@ bool Remove(const std::string& path);
 // system can, so that another program's handle on it can't keep it. False when it could not.
 bool RemoveOpen(File& file, const std::string& path);
 
+// Makes the folder `path` and those missing on the way to it, for the user alone where the
+// system has permissions; nothing when it is there.
+void CreateFolders(const std::string& path);
+
 // A new file with a name of its own in the folder of `path`, for writing what is to replace
 // `path`; with the permissions of `path` where it has any. Its name goes to `tempPath`.
 File CreateTempBeside(const std::string& path, std::string& tempPath);

@@ -215,6 +215,19 @@ bool RemoveOpen(File& file, const std::string& path) {
   return removed;
 }
 
+void CreateFolders(const std::string& path) {
+  // Each folder on the way that is missing; only the user may enter those made. What fails on
+  // the way shows in the end: the folder is not there.
+  int error = ENOTDIR;
+  for (size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+    const std::string folder = path.substr(0, end);
+    if (!folder.empty() && mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) error = errno;
+    if (end == std::string::npos || end + 1 >= path.size()) break;
+  }
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw IoError(error);
+}
+
 File CreateTempBeside(const std::string& path, std::string& tempPath) {
   tempPath = path + ".XXXXXX";
   const int fd = mkostemp(tempPath.data(), O_CLOEXEC);

@@ -277,6 +277,21 @@ bool RemoveOpen(File& file, const std::string& path) {
   return marked || Remove(path);
 }
 
+void CreateFolders(const std::string& path) {
+  // Each folder on the way that is missing (a drive or a network share can't be made: what
+  // fails on the way shows in the end, the folder is not there).
+  DWORD error = ERROR_PATH_NOT_FOUND;
+  for (size_t end = path.find_first_of("\\/", 3);; end = path.find_first_of("\\/", end + 1)) {
+    const std::wstring folder = SystemPath(path.substr(0, end));
+    if (!CreateDirectoryW(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+      error = GetLastError();
+    if (end == std::string::npos || end + 1 >= path.size()) break;
+  }
+  const DWORD attributes = GetFileAttributesW(SystemPath(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+    throw IoError(static_cast<int>(error));
+}
+
 File CreateTempBeside(const std::string& path, std::string& tempPath) {
   // A short name of its own in the folder of the file (no longer than the settings file's own),
   // so that a folder whose path leaves room for the file leaves room for it too.

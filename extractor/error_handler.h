@@ -9,6 +9,8 @@ namespace extractor {
 
 // The program's name in its error messages and on the task bar.
 inline constexpr const char* kApplicationTitle = "ADIF to Tovrek generator";
+// The program's id on a Linux desktop: its desktop entry, icon and metadata are named by it.
+inline constexpr const char* kDesktopId = "io.github.adif2tovrek.Adif2Tovrek";
 
 // The text shown for an error message: a full stop is added when the last character's code is
 // greater than that of ".".

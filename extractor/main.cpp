@@ -12,5 +12,5 @@ int main(int, char** argv) {
   // The program takes no arguments: Qt is not handed any either.
   int argc = 1;
   extractor::Application app(argc, argv);
-  return extractor::RunProgram(extractor::ProgramFolder());
+  return extractor::RunProgram(extractor::LocateFiles());
 }

@@ -17,6 +17,8 @@ void Application::PrepareEventLoop() {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(kApplicationTitle);
+  // The desktop entry whose icon and name the desktop shows for the window.
+  setDesktopFileName(kDesktopId);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
@@ -25,8 +27,8 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   return result;
 }
 
-int RunProgram(const std::string& folder) {
-  TForm1 form(folder);
+int RunProgram(const data::ProgramFiles& files) {
+  TForm1 form(files);
   // Ends as soon as the event loop starts; exit() closes no window, so nothing is saved.
   if (form.endRequested()) QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
   // The designer's place, or as near to it as the screen allows; placed again once the
@@ -36,6 +38,17 @@ int RunProgram(const std::string& folder) {
   form.show();
   QTimer::singleShot(0, &form, [&form, designed] { extractor::PlaceWindow(form, designed); });
   return QApplication::exec();
+}
+
+data::ProgramFiles LocateFiles() {
+#ifdef Q_OS_WIN
+  const std::string folder = ProgramFolder();
+  return {folder, folder};
+#else
+  return data::LocateProgramFiles(ProgramFolder(),
+                                  qEnvironmentVariable("XDG_CONFIG_HOME").toStdString(),
+                                  qEnvironmentVariable("HOME").toStdString());
+#endif
 }
 
 std::string ProgramFolder() {

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <string>
 
+#include "data/program_files.h"
+
 namespace extractor {
 
 // The application object: errors that would leave an event handler are shown by the general
@@ -17,11 +19,18 @@ class Application : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// Creates the main window for the program folder `folder` (ending with a path separator), shows
-// it and runs the event loop; returns when the program ends.
-int RunProgram(const std::string& folder);
+// Creates the main window for the program's files `files` (their folders ending with a path
+// separator), shows it and runs the event loop; returns when the program ends.
+int RunProgram(const data::ProgramFiles& files);
+inline int RunProgram(const std::string& folder) {
+  return RunProgram(data::ProgramFiles{folder, folder});
+}
 
 // The folder of the executable file, with a path separator at its end.
 std::string ProgramFolder();
+
+// Where the program's files are: beside the program, or, installed on Linux, in the prefix's
+// share/ folder and the user's configuration folder.
+data::ProgramFiles LocateFiles();
 
 }  // namespace extractor

@@ -65,7 +65,13 @@ QIcon ProgramIcon() {
 }  // namespace
 
 TForm1::TForm1(const std::string& folder, QWidget* parent)
-    : QWidget(parent), folder_(folder), settings_(folder), startFolder_(QDir::currentPath()) {
+    : TForm1(data::ProgramFiles{folder, folder}, parent) {}
+
+TForm1::TForm1(const data::ProgramFiles& files, QWidget* parent)
+    : QWidget(parent),
+      folder_(files.countryListFolder),
+      settings_(files.settingsFolder),
+      startFolder_(QDir::currentPath()) {
   setObjectName("Form1");
   CreateControls();
   FormCreate();

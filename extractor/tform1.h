@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/country_list.h"
+#include "data/program_files.h"
 #include "data/settings.h"
 #include "engine/award_list.h"
 #include "engine/conversion_state.h"
@@ -34,6 +35,9 @@ class TForm1 : public QWidget, public engine::RunHost, public data::CountryListV
   // Builds the window and runs its creation step with the program folder `folder` (ending with
   // a path separator): the country list and the settings are read from there.
   explicit TForm1(const std::string& folder, QWidget* parent = nullptr);
+  // The same with the country list and the settings in folders of their own (an installed
+  // program).
+  explicit TForm1(const data::ProgramFiles& files, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // Whether the creation step asked the program to end (the country list is missing).
