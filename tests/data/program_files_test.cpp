@@ -12,6 +12,7 @@ namespace {
 using testing_support::TempDir;
 using testing_support::WriteFile;
 
+#ifndef _WIN32  // an installed program's folders are those of Linux
 TEST(ProgramFiles, BesideTheProgramOrInstalled) {
   TempDir dir;
   const std::string root = dir.path() + "/";
@@ -66,6 +67,8 @@ TEST(ProgramFiles, BesideTheProgramOrInstalled) {
     EXPECT_EQ(files.settingsFolder, c.expected.settingsFolder) << c.what;
   }
 }
+
+#endif
 
 TEST(ProgramFiles, TheSettingsFolderIsMadeWhenFirstSaved) {
   TempDir dir;
