@@ -1,6 +1,7 @@
 // Measures a whole headless conversion run against one plain pass over the same file that only
-// counts its line feeds (large blocks and memchr, the way `wc -l` reads), in the same process,
-// and the peak memory of a process that does nothing but the run.
+// counts its line feeds (large blocks and memchr), in the same process, and against `wc -l` on
+// the same file, each the quickest of several repetitions; and the peak memory of a process that
+// does nothing but the run.
 //
 // Usage: run_benchmark RECORD_LOG FIELD_LOG WORK_DIR [benchmark flags]
 //        run_benchmark --headless-only LOG OUTPUT
@@ -68,11 +69,10 @@ long PeakRssKb() {
   return kb;
 }
 
-double SecondsOfWcL(const std::string& log) {
-  const auto start = std::chrono::steady_clock::now();
+// `wc -l` on the log, as a tool everyone has: the baseline that the whole run is held to.
+void RunWcL(const std::string& log) {
   const std::string command = "wc -l '" + log + "' > /dev/null";
-  if (std::system(command.c_str()) != 0) return -1;
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (std::system(command.c_str()) != 0) std::abort();
 }
 
 }  // namespace
@@ -96,6 +96,12 @@ int main(int argc, char** argv) {
                                               for (auto _ : s) {
                                                 benchmark::DoNotOptimize(CountLineFeeds(log));
                                               }
+                                            }),
+               7);
+    QuickestOf(benchmark::RegisterBenchmark(("wc -l/" + name).c_str(),
+                                            [log = log](benchmark::State& s) {
+                                              for (auto _ : s)
+                                                RunWcL(log);
                                             }),
                7);
     QuickestOf(benchmark::RegisterBenchmark(("whole run/" + name).c_str(),
@@ -132,10 +138,12 @@ int main(int argc, char** argv) {
   for (const auto& [name, log] : variants) {
     const double run = ms.at("whole run/" + name);
     const double count = ms.at("counting pass/" + name);
-    std::printf("%s: counting pass %.0f ms, wc -l %.0f ms\n", name.c_str(), count,
-                SecondsOfWcL(log) * 1e3);
+    const double wc = ms.at("wc -l/" + name);
+    std::printf("%s: whole run %.0f ms, counting pass %.0f ms, wc -l %.0f ms\n", name.c_str(), run,
+                count, wc);
     std::printf("%s: whole run / counting pass: %.2f x, peak RSS %.0f MB\n", name.c_str(),
                 run / count, PeakRssOfHeadlessRun(log, output));
+    std::printf("%s: whole run / wc -l: %.2f x\n", name.c_str(), run / wc);
   }
   std::filesystem::remove(output);
   return 0;

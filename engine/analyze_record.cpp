@@ -122,16 +122,14 @@ bool IsConfirmed(std::string_view record, const TagPositions& tags, const Conver
           SaysReceived(record, kEqslRcvdTag, tags.at[TagPositions::kEqslRcvd]));
 }
 
-// The part of a tag after its last letter: found in the upper-case copy at some place, the tag
-// leaves this part unchanged in the record itself, so a record without it can't hold the tag.
-std::string_view TailAfterLastLetter(std::string_view tag) {
-  size_t i = tag.size();
-  while (i > 0 && AsciiUpper(tag[i - 1]) == AsciiLower(tag[i - 1]))
-    --i;  // not a letter
-  return tag.substr(i);
-}
-
 }  // namespace
+
+std::string_view EntityTagTail(std::string_view entityTag) {
+  size_t i = entityTag.size();
+  while (i > 0 && AsciiUpper(entityTag[i - 1]) == AsciiLower(entityTag[i - 1]))
+    --i;  // not a letter
+  return entityTag.substr(i);
+}
 
 void InsertAwardValue(AwardList& list, const ConversionState& state, const std::string& value,
                       const std::string& status) {
@@ -154,7 +152,7 @@ void AnalyzeRecord(ConversionState& state, AwardList& list) {
   TrimControls(state.recordText);
   const std::string_view record = state.recordText;
   // Most records of other entities are passed over by this one quick search.
-  if (!ContainsExact(record, TailAfterLastLetter(state.entityTag))) return;
+  if (!ContainsExact(record, EntityTagTail(state.entityTag))) return;
   const TagPositions tags(record, state.entityTag);
   if (tags.at[TagPositions::kEntity] == kNotFound) return;
 

@@ -15,6 +15,11 @@ inline constexpr std::string_view kStatusSeparator = "     - ";
 // Throws AppError for a field length that is not a number; the record then adds nothing.
 void AnalyzeRecord(ConversionState& state, AwardList& list);
 
+// The part of an entity tag after its last letter. Found in the upper-case copy of a record at
+// some place, the tag leaves this part unchanged in the record itself, so a record without it
+// can't hold the tag; nor can the raw lines of one, as the part holds no line end or space.
+std::string_view EntityTagTail(std::string_view entityTag);
+
 // Adds the line of `value` with `status`, keeping one line per value: a confirmed line replaces
 // the worked line of the same value, and a worked line is not added beside a confirmed one.
 void InsertAwardValue(AwardList& list, const ConversionState& state, const std::string& value,

@@ -9,6 +9,7 @@
 #include "engine/line_reader.h"
 #include "engine/output_file.h"
 #include "engine/record_reader.h"
+#include "engine/record_scanner.h"
 
 namespace engine {
 
@@ -64,21 +65,31 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
     // the final count when the last line was not served.
     EventPacer pacer(host.EventInterval());
     std::int64_t linesRead = 0, linesServed = 0;
-    auto serve = [&] {
-      host.SetProgressPosition(linesRead);
+    auto serve = [&](std::int64_t lines) {
+      host.SetProgressPosition(lines);
       stopped = !host.ProcessPendingEvents();
-      linesServed = linesRead;
+      linesServed = lines;
       pacer.Served();
       return !stopped;
     };
-    ReadRecords(
-        *reader, state.recordText,
-        [&](std::int64_t lines, size_t length) {
-          linesRead = lines;
-          return !pacer.Due(length) || serve();
-        },
-        [&] { AnalyzeRecord(state, list); });
-    if (!stopped && linesServed != linesRead) serve();
+    auto analyze = [&] { AnalyzeRecord(state, list); };
+    if (host.EventInterval() > std::chrono::nanoseconds::zero()) {
+      // A block at a time; only the records that may hold the entity are put together.
+      const ScanHooks hooks{[&](size_t bytes) { return pacer.Due(bytes); }, serve, analyze};
+      const std::optional<std::int64_t> lines =
+          ScanRecords(*reader, EntityTagTail(state.entityTag), state.recordText, hooks);
+      if (lines) linesRead = *lines;
+    } else {
+      // Line by line, serving after every line: what the window's tests act on.
+      ReadRecords(
+          *reader, state.recordText,
+          [&](std::int64_t lines, size_t) {
+            linesRead = lines;
+            return serve(lines);
+          },
+          analyze);
+    }
+    if (!stopped && linesServed != linesRead) serve(linesRead);
   }
   if (stopped) return;
   if (list.Count() > 0) AppendLines(host.OutputPath(), list);

@@ -71,6 +71,28 @@ std::string_view LineReader::ReadLine() {
   }
 }
 
+size_t LineReader::ReadRaw(char* buffer, size_t size) {
+  if (stopped_ || size == 0) return 0;
+  size_t n;
+  if (pos_ < end_) {
+    n = std::min(size, end_ - pos_);
+    std::memcpy(buffer, buf_.data() + pos_, n);
+    pos_ += n;
+  } else {
+    if (eof_) return 0;
+    n = file_.Read(buffer, size);
+    if (n == 0) {
+      eof_ = true;
+      return 0;
+    }
+  }
+  if (const void* z = std::memchr(buffer, kCtrlZ, n)) {
+    n = static_cast<size_t>(static_cast<const char*>(z) - buffer);
+    stopped_ = true;
+  }
+  return n;
+}
+
 bool LineReader::AtEnd() {
   if (stopped_) return true;
   if (pos_ == end_ && !Fill()) return true;

@@ -25,6 +25,11 @@ class LineReader {
   // True when no byte is left or the next byte is a Ctrl-Z.
   bool AtEnd();
 
+  // Reads up to `size` bytes of the data that follows the lines read so far into `buffer`: what
+  // is buffered first, then straight from the file; stops before a Ctrl-Z. 0 at the end of the
+  // data. For reading the rest otherwise than by lines: no line is read after it.
+  size_t ReadRaw(char* buffer, size_t size);
+
  private:
   bool Fill();
   size_t FindLineEnd();

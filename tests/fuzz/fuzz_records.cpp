@@ -22,6 +22,7 @@
 #include "engine/line_reader.h"
 #include "engine/output_file.h"
 #include "engine/record_reader.h"
+#include "engine/record_scanner.h"
 #include "engine/text.h"
 #include "reference_reading.h"
 
@@ -87,6 +88,7 @@ void RunAndCompare(MemoryFile& log, MemoryFile& output, const std::string& bytes
   bool headerFound = false;
   bool noHeader = false;
   std::optional<std::string> error;
+  std::int64_t linesRead = 0;
   {
     std::optional<engine::LineReader> reader;
     reader.emplace(log.path);
@@ -101,12 +103,41 @@ void RunAndCompare(MemoryFile& log, MemoryFile& output, const std::string& bytes
             *reader, state.recordText,
             [&](std::int64_t n, size_t) {
               Check(n == ++lines);
+              linesRead = n;
               return true;
             },
             [&] { engine::AnalyzeRecord(state, list); });
       } catch (const engine::AppError& e) {
         error = e.what();
       }
+    }
+  }
+
+  // The same a block at a time, as the program reads when it serves events by time: the same
+  // list, error and count of lines.
+  {
+    engine::AwardList blockList;
+    std::optional<std::string> blockError;
+    std::optional<engine::LineReader> reader;
+    reader.emplace(log.path);
+    const engine::HeaderEnd header = engine::SkipHeader(*reader);
+    if (header == engine::HeaderEnd::kNoHeader) reader.emplace(log.path);
+    if (header == engine::HeaderEnd::kFound || header == engine::HeaderEnd::kNoHeader) {
+      engine::ConversionState blockState = state;
+      int records = 0;
+      const engine::ScanHooks hooks{[&](size_t) { return ++records % 2 == 0; },
+                                    [](std::int64_t) { return true; },
+                                    [&] { engine::AnalyzeRecord(blockState, blockList); }};
+      std::optional<std::int64_t> blockLines;
+      try {
+        blockLines = engine::ScanRecords(*reader, engine::EntityTagTail(blockState.entityTag),
+                                         blockState.recordText, hooks);
+      } catch (const engine::AppError& e) {
+        blockError = e.what();
+      }
+      Check(blockError == error);
+      Check(Lines(blockList) == Lines(list));
+      if (!error) Check(blockLines && *blockLines == linesRead);
     }
   }
 

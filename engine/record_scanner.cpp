@@ -1,0 +1,210 @@
+#include "engine/record_scanner.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <memory>
+
+#include "engine/byte_scan.h"
+#include "engine/line_ends.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kBlockSize = 1 << 18;
+constexpr size_t kNone = static_cast<size_t>(-1);
+
+// Whether the five bytes at `p` are "<eor>" in any case ('<' and '>' known already).
+inline bool IsRecordEnd(const char* p) {
+  return (p[1] | 0x20) == 'e' && (p[2] | 0x20) == 'o' && (p[3] | 0x20) == 'r';
+}
+
+// The first place at or after `from` where "<eor>", in any case, begins whole inside
+// `data[0, size)`; kNone when there is none. Places where "<" and, four bytes on, ">" stand are
+// found sixteen at a time, and only those are compared in full.
+size_t FindRecordEnd(const char* data, size_t from, size_t size) {
+  if (size < 5 || from > size - 5) return kNone;
+  const size_t last = size - 5;  // the last place "<eor>" can begin
+  size_t i = from;
+#if defined(__SSE2__)
+  const __m128i open = _mm_set1_epi8('<'), close = _mm_set1_epi8('>');
+  for (; i + 16 <= last + 1; i += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 4));
+    unsigned mask = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, open), _mm_cmpeq_epi8(b, close))));
+    while (mask != 0) {
+      const size_t at = i + static_cast<size_t>(__builtin_ctz(mask));
+      if (IsRecordEnd(data + at)) return at;
+      mask &= mask - 1;
+    }
+  }
+#endif
+  for (; i <= last; ++i) {
+    if (data[i] == '<' && data[i + 4] == '>' && IsRecordEnd(data + i)) return i;
+  }
+  return kNone;
+}
+
+// The text of a record whose lines are `data[0, size)`: a space, then the lines joined by
+// spaces (CR, LF and CR LF each become one space).
+void JoinLines(const char* data, size_t size, std::string& text) {
+  text.clear();
+  text.reserve(size + 1);
+  text.push_back(' ');
+  size_t i = 0;
+  for (;;) {
+    const size_t end = i + FindFirstOf3(data + i, size - i, '\r', '\n', '\n');
+    text.append(data + i, end - i);
+    if (end == size) return;
+    text.push_back(' ');
+    i = end + 1;
+    if (data[end] == '\r' && i < size && data[i] == '\n') ++i;
+  }
+}
+
+// The lines of the data, counted a stretch at a time in the order the bytes come.
+class LineTally {
+ public:
+  void Count(const char* data, size_t size) {
+    if (size == 0) return;
+    ends_ += CountLineEnds(data, size, afterCr_);
+    afterCr_ = data[size - 1] == '\r';
+    openLine_ = !afterCr_ && data[size - 1] != '\n';
+  }
+  // The lines that have ended so far.
+  std::int64_t Ended() const { return ends_; }
+  // All lines: a last one without a line end counts.
+  std::int64_t Total() const { return ends_ + (openLine_ ? 1 : 0); }
+
+ private:
+  std::int64_t ends_ = 0;
+  bool afterCr_ = false;
+  bool openLine_ = false;  // text follows the last line end
+};
+
+// The data after the header in a buffer that holds the record under way and what has been read
+// after it; the record's bytes stay where they are until it closes.
+class Scanner {
+ public:
+  Scanner(LineReader& reader, std::string_view wanted, std::string& text, const ScanHooks& hooks)
+      : reader_(reader),
+        wanted_(wanted),
+        text_(text),
+        hooks_(hooks),
+        buf_(new char[kBlockSize]),
+        capacity_(kBlockSize) {}
+
+  std::optional<std::int64_t> Run() {
+    if (!More()) return 0;
+    if (!hooks_.serve(1)) return std::nullopt;  // at the first line, as a reading by lines does
+    size_t scanFrom = 0;  // where the search for the record's end goes on, from start_
+    for (;;) {
+      const size_t at = FindRecordEnd(buf_.get(), start_ + scanFrom, end_);
+      if (at == kNone) {
+        // The last four bytes may begin an "<eor>" that the next block completes.
+        scanFrom = end_ - start_ >= 4 ? end_ - start_ - 4 : 0;
+        if (!More()) break;
+        continue;
+      }
+      // The record closes at the end of that line (or of the data).
+      size_t lineFrom = at + 5 - start_;  // from the record's start: the buffer may move
+      size_t lineEnd;
+      for (;;) {
+        lineEnd = LineEndFrom(start_ + lineFrom);
+        if (lineEnd < end_) break;
+        lineFrom = end_ - start_;
+        if (!More()) {
+          lineEnd = end_;
+          break;
+        }
+      }
+      const size_t bytes = lineEnd - start_;
+      if (wanted_.empty() || ContainsExact({buf_.get() + start_, bytes}, wanted_)) {
+        JoinLines(buf_.get() + start_, bytes, text_);
+        hooks_.onRecord();
+      }
+      if (lineEnd == end_) {  // the data ends with the record's line
+        start_ = end_;
+        break;
+      }
+      start_ = lineEnd + 1;
+      if (buf_[lineEnd] == '\r') {
+        if (start_ < end_) {
+          if (buf_[start_] == '\n') ++start_;
+        } else {
+          skipLineFeed_ = true;  // the line feed of a CR LF may come with the next block
+        }
+      }
+      scanFrom = 0;
+      if (hooks_.due(bytes + 1)) {
+        CountTo(start_);
+        if (!hooks_.serve(tally_.Ended())) return std::nullopt;
+      }
+    }
+    CountTo(end_);
+    return tally_.Total();
+  }
+
+ private:
+  size_t LineEndFrom(size_t from) const {
+    return from + FindFirstOf3(buf_.get() + from, end_ - from, '\r', '\n', '\n');
+  }
+
+  void CountTo(size_t upTo) {
+    if (upTo > counted_) tally_.Count(buf_.get() + counted_, upTo - counted_);
+    counted_ = std::max(counted_, upTo);
+  }
+
+  // Reads more data after what the buffer holds, first moving the record under way to its
+  // front (and making room for a record larger than it); false at the end of the data.
+  bool More() {
+    if (atEnd_) return false;
+    CountTo(start_);  // what leaves the buffer is counted first
+    const size_t kept = end_ - start_;
+    if (start_ > 0) std::memmove(buf_.get(), buf_.get() + start_, kept);
+    counted_ -= start_;
+    start_ = 0;
+    end_ = kept;
+    if (capacity_ - end_ < kBlockSize / 2) {
+      // A record that fills the buffer: twice the room.
+      std::unique_ptr<char[]> larger(new char[2 * capacity_]);
+      std::memcpy(larger.get(), buf_.get(), end_);
+      buf_ = std::move(larger);
+      capacity_ *= 2;
+    }
+    const size_t n = reader_.ReadRaw(buf_.get() + end_, capacity_ - end_);
+    if (n == 0) {
+      atEnd_ = true;
+      return false;
+    }
+    end_ += n;
+    if (skipLineFeed_) {
+      skipLineFeed_ = false;
+      if (start_ == kept && buf_[start_] == '\n') ++start_;
+    }
+    return true;
+  }
+
+  LineReader& reader_;
+  std::string_view wanted_;
+  std::string& text_;
+  const ScanHooks& hooks_;
+  std::unique_ptr<char[]> buf_;  // not cleared first: only what was read is looked at
+  size_t capacity_;
+  size_t start_ = 0;    // where the record under way begins
+  size_t end_ = 0;      // the end of the data in the buffer
+  size_t counted_ = 0;  // the lines before this place are counted
+  bool atEnd_ = false;
+  bool skipLineFeed_ = false;
+  LineTally tally_;
+};
+
+}  // namespace
+
+std::optional<std::int64_t> ScanRecords(LineReader& reader, std::string_view wanted,
+                                        std::string& recordText, const ScanHooks& hooks) {
+  return Scanner(reader, wanted, recordText, hooks).Run();
+}
+
+}  // namespace engine
