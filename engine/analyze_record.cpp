@@ -145,7 +145,7 @@ void InsertAwardValue(AwardList& list, const ConversionState& state, const std::
   }
   if (list.Present(line.append(state.confirmedLabel))) return;
   line.resize(base);
-  if (!list.Present(line.append(worked))) list.Add(line);
+  list.Add(line.append(worked));  // adds nothing when it is there
 }
 
 void AnalyzeRecord(ConversionState& state, AwardList& list) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <memory>
+#include <optional>
 
 #include "engine/byte_scan.h"
 #include "engine/line_ends.h"
@@ -53,6 +53,10 @@ void JoinLines(const char* data, size_t size, std::string& text) {
   text.reserve(size + 1);
   text.push_back(' ');
   size_t i = 0;
+  if (std::memchr(data, '\r', size) == nullptr && std::memchr(data, '\n', size) == nullptr) {
+    text.append(data, size);  // a record on one line
+    return;
+  }
   for (;;) {
     const size_t end = i + FindFirstOf3(data + i, size - i, '\r', '\n', '\n');
     text.append(data + i, end - i);
