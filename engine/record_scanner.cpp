@@ -47,24 +47,25 @@ size_t FindRecordEnd(const char* data, size_t from, size_t size) {
 }
 
 // The text of a record whose lines are `data[0, size)`: a space, then the lines joined by
-// spaces (CR, LF and CR LF each become one space).
+// spaces (CR, LF and CR LF each become one space). One plain loop that vectorises puts a space
+// for every CR and LF; only a record that holds a CR LF is then closed up.
 void JoinLines(const char* data, size_t size, std::string& text) {
-  text.clear();
-  text.reserve(size + 1);
-  text.push_back(' ');
-  size_t i = 0;
-  if (std::memchr(data, '\r', size) == nullptr && std::memchr(data, '\n', size) == nullptr) {
-    text.append(data, size);  // a record on one line
-    return;
+  text.resize(size + 1);
+  char* out = text.data();
+  out[0] = ' ';
+  unsigned char sawCr = 0;
+  for (size_t i = 0; i < size; ++i) {
+    const char c = data[i];
+    sawCr |= static_cast<unsigned char>(c == '\r');
+    out[i + 1] = (c == '\r' || c == '\n') ? ' ' : c;
   }
-  for (;;) {
-    const size_t end = i + FindFirstOf3(data + i, size - i, '\r', '\n', '\n');
-    text.append(data + i, end - i);
-    if (end == size) return;
-    text.push_back(' ');
-    i = end + 1;
-    if (data[end] == '\r' && i < size && data[i] == '\n') ++i;
+  if (!sawCr) return;
+  size_t kept = 1;
+  for (size_t i = 0; i < size; ++i) {
+    if (data[i] == '\n' && i > 0 && data[i - 1] == '\r') continue;  // the LF of a CR LF
+    out[kept++] = out[i + 1];
   }
+  text.resize(kept);
 }
 
 // The lines of the data, counted a stretch at a time in the order the bytes come.
