@@ -148,11 +148,12 @@ void InsertAwardValue(AwardList& list, const ConversionState& state, const std::
   list.Add(line.append(worked));  // adds nothing when it is there
 }
 
-void AnalyzeRecord(ConversionState& state, AwardList& list) {
+void AnalyzeRecord(ConversionState& state, AwardList& list, bool tailFound) {
   TrimControls(state.recordText);
   const std::string_view record = state.recordText;
-  // Most records of other entities are passed over by this one quick search.
-  if (!ContainsExact(record, EntityTagTail(state.entityTag))) return;
+  // Most records of other entities are passed over by this one quick search (which the block
+  // reading has made already); the tag itself is looked for below.
+  if (!tailFound && !ContainsExact(record, EntityTagTail(state.entityTag))) return;
   const TagPositions tags(record, state.entityTag);
   if (tags.at[TagPositions::kEntity] == kNotFound) return;
 

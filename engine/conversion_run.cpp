@@ -72,10 +72,10 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
       pacer.Served();
       return !stopped;
     };
-    auto analyze = [&] { AnalyzeRecord(state, list); };
     if (host.EventInterval() > std::chrono::nanoseconds::zero()) {
       // A block at a time; only the records that may hold the entity are put together.
-      const ScanHooks hooks{[&](size_t bytes) { return pacer.Due(bytes); }, serve, analyze};
+      const ScanHooks hooks{[&](size_t bytes) { return pacer.Due(bytes); }, serve,
+                            [&] { AnalyzeRecord(state, list, /*tailFound=*/true); }};
       const std::optional<std::int64_t> lines =
           ScanRecords(*reader, EntityTagTail(state.entityTag), state.recordText, hooks);
       if (lines) linesRead = *lines;
@@ -87,7 +87,7 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
             linesRead = lines;
             return serve(lines);
           },
-          analyze);
+          [&] { AnalyzeRecord(state, list); });
     }
     if (!stopped && linesServed != linesRead) serve(linesRead);
   }

@@ -127,7 +127,7 @@ void RunAndCompare(MemoryFile& log, MemoryFile& output, const std::string& bytes
       int records = 0;
       const engine::ScanHooks hooks{[&](size_t) { return ++records % 2 == 0; },
                                     [](std::int64_t) { return true; },
-                                    [&] { engine::AnalyzeRecord(blockState, blockList); }};
+                                    [&] { engine::AnalyzeRecord(blockState, blockList, true); }};
       std::optional<std::int64_t> blockLines;
       try {
         blockLines = engine::ScanRecords(*reader, engine::EntityTagTail(blockState.entityTag),
