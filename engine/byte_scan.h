@@ -51,6 +51,15 @@ inline size_t FindFirstOf3(const char* data, size_t size, char a, char b, char c
   return size;
 }
 
+// Whether the `size` bytes at `a` and `b` are equal: a plain loop for the few bytes of a tag,
+// where calling memcmp would cost more than the comparison.
+inline bool SameBytes(const char* a, const char* b, size_t size) {
+  for (size_t i = 0; i < size; ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 // Whether `needle` occurs in `haystack`, byte for byte. Places where both the needle's first and
 // last bytes stand are found sixteen at a time and only those are compared in full.
 inline bool ContainsExact(std::string_view haystack, std::string_view needle) {
@@ -70,13 +79,13 @@ inline bool ContainsExact(std::string_view haystack, std::string_view needle) {
         _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, final))));
     while (mask != 0) {
       const size_t at = i + static_cast<size_t>(__builtin_ctz(mask));
-      if (std::memcmp(data + at + 1, needle.data() + 1, k - 1) == 0) return true;
+      if (SameBytes(data + at + 1, needle.data() + 1, k - 1)) return true;
       mask &= mask - 1;
     }
   }
 #endif
   for (; i <= last; ++i) {
-    if (data[i] == needle.front() && std::memcmp(data + i + 1, needle.data() + 1, k - 1) == 0) {
+    if (data[i] == needle.front() && SameBytes(data + i + 1, needle.data() + 1, k - 1)) {
       return true;
     }
   }
