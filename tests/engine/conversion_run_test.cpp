@@ -13,11 +13,13 @@
 
 #include "engine/errors.h"
 #include "engine/line_reader.h"
+#include "support/error_of.h"
 #include "support/fake_host.h"
 #include "support/temp_dir.h"
 
 namespace {
 
+using testing_support::ErrorOf;
 using testing_support::Exists;
 using testing_support::FakeHost;
 using testing_support::ReadFile;
@@ -322,16 +324,6 @@ TEST_F(RunTest, SourceGoneOrUnreadableAfterTheCount) {
 }
 
 #ifndef _WIN32  // resource limits, signals and links of POSIX systems
-// The message of the error that `action` throws.
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const engine::AppError& e) {
-    return e.what();
-  }
-  return "no error";
-}
-
 TEST_F(RunTest, FifoOrDeviceIsRefusedWithoutWaiting) {
   // Nobody writes to or reads from the FIFO: a read or write would wait for good.
   const std::string fifo = dir.File("pipe");

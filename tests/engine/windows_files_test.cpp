@@ -17,10 +17,12 @@
 #include "engine/line_reader.h"
 #include "engine/long_path_win32.h"
 #include "engine/output_file.h"
+#include "support/error_of.h"
 #include "support/temp_dir.h"
 
 namespace {
 
+using testing_support::ErrorOf;
 using testing_support::ReadFile;
 using testing_support::TempDir;
 using testing_support::WriteFile;
@@ -47,15 +49,6 @@ class Held {
  private:
   HANDLE handle_;
 };
-
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const engine::AppError& e) {
-    return e.what();
-  }
-  return "no error";
-}
 
 TEST(WindowsFiles, SourceHeldForWritingByAnotherProgram) {
   TempDir dir;
