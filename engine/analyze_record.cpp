@@ -149,8 +149,7 @@ void InsertAwardValue(AwardList& list, const ConversionState& state, const std::
 }
 
 void AnalyzeRecord(ConversionState& state, AwardList& list, bool tailFound) {
-  TrimControls(state.recordText);
-  const std::string_view record = state.recordText;
+  const std::string_view record = TrimmedControls(state.recordText);
   // Most records of other entities are passed over by this one quick search (which the block
   // reading has made already); the tag itself is looked for below.
   if (!tailFound && !ContainsExact(record, EntityTagTail(state.entityTag))) return;

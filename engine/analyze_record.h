@@ -10,11 +10,11 @@ namespace engine {
 // The text between a value and its status in an award line.
 inline constexpr std::string_view kStatusSeparator = "     - ";
 
-// Analyses state.recordText (trimming it in place): when it holds the entity tag, adds one line
-// for each switched-on award field with a value, marked with the Worked or Confirmed label.
-// Throws AppError for a field length that is not a number; the record then adds nothing.
-// `tailFound` tells that the caller has found EntityTagTail in the record's lines already, so
-// that the quick search for it is not made again.
+// Analyses state.recordText with the bytes 0 to 32 at both ends left out: when it holds the entity
+// tag, adds one line for each switched-on award field with a value, marked with the Worked or
+// Confirmed label. Throws AppError for a field length that is not a number; the record then adds
+// nothing. `tailFound` tells that the caller has found EntityTagTail in the record's lines already,
+// so that the quick search for it is not made again.
 void AnalyzeRecord(ConversionState& state, AwardList& list, bool tailFound = false);
 
 // The part of an entity tag after its last letter. Found in the upper-case copy of a record at

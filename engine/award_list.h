@@ -27,18 +27,27 @@ class AwardList {
 
  private:
   struct Entry {
-    std::string key;   // the line with a to z in upper case
-    std::string line;  // the line as it was added
+    size_t keyAt;  // the line with a to z in upper case, at keys_[keyAt, keyAt + keySize)
+    size_t keySize;
     std::uint64_t hash;
-    bool present;  // false once removed; the entry keeps its slot and is reused by a new Add
+    std::string line;  // the line as it was added
+    bool present;      // false once removed; the entry keeps its slot and is reused by a new Add
   };
 
+  std::string_view KeyOf(const Entry& entry) const {
+    return {keys_.data() + entry.keyAt, entry.keySize};
+  }
   // The entry of `key` (hashed to `hash`), or nullptr; `slot` is set to where it is or would go.
-  Entry* Find(const std::string& key, std::uint64_t hash, size_t& slot) const;
+  Entry* Find(std::string_view key, std::uint64_t hash, size_t& slot) const;
   void Grow();
 
   mutable std::vector<Entry> entries_;
-  std::vector<std::uint32_t> slots_;  // 0: empty; otherwise an index into entries_ plus one
+  // The folded lines of all entries, one after another: kept together, a lookup's comparison
+  // finds them in the processor's cache more often than lines of their own would be.
+  std::string keys_;
+  // 0: empty; otherwise the high half of the entry's hash beside its index plus one, so that a
+  // lookup passes over the slots of other lines without reading their entries.
+  std::vector<std::uint64_t> slots_;
   size_t count_ = 0;
   mutable std::vector<const std::string*> sorted_;
   mutable bool sortedValid_ = true;

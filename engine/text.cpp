@@ -18,16 +18,13 @@ bool ContainsNoCase(std::string_view text, std::string_view lowerTag) {
   return false;
 }
 
-void TrimControls(std::string& text) {
+std::string_view TrimmedControls(std::string_view text) {
   auto isControl = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-  size_t end = text.size();
-  while (end > 0 && isControl(text[end - 1]))
-    --end;
-  size_t begin = 0;
-  while (begin < end && isControl(text[begin]))
-    ++begin;
-  text.erase(end);
-  text.erase(0, begin);
+  while (!text.empty() && isControl(text.back()))
+    text.remove_suffix(1);
+  while (!text.empty() && isControl(text.front()))
+    text.remove_prefix(1);
+  return text;
 }
 
 }  // namespace engine

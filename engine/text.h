@@ -22,7 +22,7 @@ inline void FoldToUpper(const char* __restrict in, size_t size, char* __restrict
 // Whether `text` contains `tag`, comparing without regard to case; `tag` is given in lower case.
 bool ContainsNoCase(std::string_view text, std::string_view lowerTag);
 
-// Removes every byte from 0 to 32 from both ends of `text`.
-void TrimControls(std::string& text);
+// `text` without the bytes from 0 to 32 at both ends.
+std::string_view TrimmedControls(std::string_view text);
 
 }  // namespace engine

@@ -204,10 +204,10 @@ TEST_F(AnalyzeRecordTest, BadLengthStopsAndAddsNothingOfTheRecord) {
   Analyze("<DXCC:3>290 <CNTY:X> <EOR>");
 }
 
-TEST_F(AnalyzeRecordTest, TrimsTheRecordText) {
+TEST_F(AnalyzeRecordTest, ReadsTheRecordTextWithoutControlsAtItsEnds) {
   state.recordText = " \t<DXCC:3>291 <CNTY:3>ABC\r\x01 ";
   engine::AnalyzeRecord(state, list);
-  EXPECT_EQ(state.recordText, "<DXCC:3>291 <CNTY:3>ABC");
+  EXPECT_TRUE(list.Present(W("ABC")));
   // A value running to the end of the trimmed text is cut there.
   state.recordText = " <DXCC:3>291 <CNTY:5>XY  \r\n";
   engine::AnalyzeRecord(state, list);

@@ -15,15 +15,14 @@ TEST(ContainsNoCase, FindsTheMarkAnywhereInAnyCase) {
   }
 }
 
-TEST(TrimControls, DropsBytesUpTo32AtBothEnds) {
+TEST(TrimmedControls, DropsBytesUpTo32AtBothEnds) {
   const std::pair<std::string, std::string> cases[] = {
       {" \t\r\n abc \x01\x1F ", "abc"}, {"a b", "a b"}, {"   ", ""},
       {"\xA0x\xA0", "\xA0x\xA0"},  // bytes above 127 stay
       {std::string("\0x\0", 3), "x"},
   };
-  for (auto [text, trimmed] : cases) {
-    engine::TrimControls(text);
-    EXPECT_EQ(text, trimmed);
+  for (const auto& [text, trimmed] : cases) {
+    EXPECT_EQ(engine::TrimmedControls(text), trimmed);
   }
 }
 
