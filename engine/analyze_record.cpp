@@ -1,11 +1,15 @@
 #include "engine/analyze_record.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <optional>
 
 #include "engine/byte_scan.h"
 #include "engine/field_value.h"
+#include "engine/tag_matcher.h"
 #include "engine/text.h"
 
 namespace engine {
@@ -18,70 +22,60 @@ constexpr std::string_view kUser3Tag = "<APP_LOGGER32_USER_3:";
 constexpr std::string_view kQslRcvdTag = "<QSL_RCVD:";
 constexpr std::string_view kLotwRcvdTag = "<LOTW_QSL_RCVD:";
 constexpr std::string_view kEqslRcvdTag = "<EQSL_QSL_RCVD:";
-constexpr std::string_view kLoggerPrefix = "<APP_LOGGER32_";
 constexpr size_t kNotFound = std::string_view::npos;
 
-// Whether `tag` stands at `at` in `record` once a to z are read as upper case.
-// The first `from` characters are known to match already.
-bool TagAt(std::string_view record, size_t at, std::string_view tag, size_t from = 1) {
-  if (record.size() - at < tag.size()) return false;
-  for (size_t i = from; i < tag.size(); ++i) {
-    if (AsciiUpper(record[at + i]) != tag[i]) return false;
+const TagMatcher kMatchers[] = {TagMatcher(kLoggerCntyTag), TagMatcher(kCntyTag),
+                                TagMatcher(kUser2Tag),      TagMatcher(kUser3Tag),
+                                TagMatcher(kQslRcvdTag),    TagMatcher(kLotwRcvdTag),
+                                TagMatcher(kEqslRcvdTag)};
+
+// The matcher of the entity tag, made again only when the tag changes.
+const TagMatcher& EntityMatcher(const std::string& tag) {
+  thread_local std::string matched;
+  thread_local std::optional<TagMatcher> matcher;
+  if (!matcher || matched != tag) {
+    matched = tag;
+    matcher.emplace(matched);
   }
-  return true;
+  return *matcher;
 }
 
-// The first position of each tag the analysis looks for, found in one pass over the record:
-// every tag begins with "<", so only the places of "<" are compared.
+// The first position of each tag the analysis needs, found in one pass over the record: every
+// tag begins with "<", and only the tags that the byte after a "<" can begin the rest of are
+// compared there.
 struct TagPositions {
-  enum Tag { kEntity, kLoggerCnty, kCnty, kUser2, kUser3, kQslRcvd, kLotwRcvd, kEqslRcvd, kCount };
+  enum Tag { kLoggerCnty, kCnty, kUser2, kUser3, kQslRcvd, kLotwRcvd, kEqslRcvd, kEntity, kCount };
   size_t at[kCount];
 
-  // Records `t` at `pos` when it is the tag's first occurrence; 1 when it was.
-  int Match(std::string_view record, size_t pos, const std::string_view* tags, Tag t,
-            size_t from = 2) {
-    if (at[t] != kNotFound || !TagAt(record, pos, tags[t], from)) return 0;
-    at[t] = pos;
-    return 1;
-  }
-
-  TagPositions(std::string_view record, std::string_view entityTag) {
-    const std::string_view tags[kCount] = {entityTag, kLoggerCntyTag, kCntyTag,     kUser2Tag,
-                                           kUser3Tag, kQslRcvdTag,    kLotwRcvdTag, kEqslRcvdTag};
+  TagPositions(std::string_view record, const TagMatcher& entity, const ConversionState& state) {
     std::fill(std::begin(at), std::end(at), kNotFound);
-    int missing = kCount;
-    ForEachByte(record.data(), record.size(), '<', [&](size_t pos) {
-      // Only the tags that can stand here are compared in full.
-      const char second = pos + 1 < record.size() ? AsciiUpper(record[pos + 1]) : '\0';
-      switch (second) {
-        case 'A':
-          if (TagAt(record, pos, kLoggerPrefix, 2)) {
-            const size_t from = kLoggerPrefix.size();
-            missing -= Match(record, pos, tags, kLoggerCnty, from) +
-                       Match(record, pos, tags, kUser2, from) +
-                       Match(record, pos, tags, kUser3, from);
-          }
-          break;
-        case 'C':
-          missing -= Match(record, pos, tags, kCnty);
-          break;
-        case 'Q':
-          missing -= Match(record, pos, tags, kQslRcvd);
-          break;
-        case 'L':
-          missing -= Match(record, pos, tags, kLotwRcvd);
-          break;
-        case 'E':
-          missing -= Match(record, pos, tags, kEqslRcvd);
-          break;
-        default:
-          break;
+    const bool needed[kCount] = {
+        state.cntyOn,        state.cntyOn,        state.user2On,       state.user3On,
+        state.confirmByCard, state.confirmByLotw, state.confirmByEqsl, true};
+    const TagMatcher* matchers[kCount];
+    std::uint8_t bySlot[64] =
+        {};  // the tags looked for, a bit each, by the slot of their second byte
+    unsigned wanted = 0, found = 0;
+    for (int t = 0; t < kCount; ++t) {
+      matchers[t] = t == kEntity ? &entity : &kMatchers[t];
+      if (!needed[t]) continue;
+      wanted |= 1u << t;
+      const int slot = matchers[t]->SecondSlot();
+      for (int s = slot < 0 ? 0 : slot; s < (slot < 0 ? 64 : slot + 1); ++s)
+        bySlot[s] |= static_cast<std::uint8_t>(1u << t);
+    }
+    const char* data = record.data();
+    const size_t size = record.size();
+    ForEachByte(data, size, '<', [&](size_t pos) {
+      const char second = pos + 1 < size ? data[pos + 1] : '\0';
+      for (unsigned tags = bySlot[TagMatcher::Slot(second)] & ~found; tags != 0; tags &= tags - 1) {
+        const int t = std::countr_zero(tags);
+        if (matchers[t]->At(data + pos, size - pos)) {
+          at[t] = pos;
+          found |= 1u << t;
+        }
       }
-      const std::string_view entity = tags[kEntity];
-      if (!entity.empty() && (entity.size() == 1 || second == entity[1])) {
-        missing -= Match(record, pos, tags, kEntity);
-      }
-      return missing > 0;
+      return found != wanted;
     });
   }
 };
@@ -153,7 +147,7 @@ void AnalyzeRecord(ConversionState& state, AwardList& list, bool tailFound) {
   // Most records of other entities are passed over by this one quick search (which the block
   // reading has made already); the tag itself is looked for below.
   if (!tailFound && !ContainsExact(record, EntityTagTail(state.entityTag))) return;
-  const TagPositions tags(record, state.entityTag);
+  const TagPositions tags(record, EntityMatcher(state.entityTag), state);
   if (tags.at[TagPositions::kEntity] == kNotFound) return;
 
   std::string cnty, user2, user3;

@@ -54,7 +54,7 @@ FieldLength ReadFieldLength(std::string_view record, size_t tagStart, size_t tag
     const size_t width = IsDigit(charAt(at + 1)) ? 2 : 1;
     lengthEnd = at + width;
   }
-  if (at < record.size()) result.text.assign(record.substr(at, lengthEnd - at));
+  if (at < record.size()) result.text = record.substr(at, lengthEnd - at);
   if (lengthEnd - at <= 2) result.size = ShortLength(result.text);
   result.valueStart = lengthEnd + 1;
   if (result.size && charAt(lengthEnd) == ':') {
@@ -66,7 +66,9 @@ FieldLength ReadFieldLength(std::string_view record, size_t tagStart, size_t tag
 
 std::string ExtractFieldValue(std::string_view record, std::string_view tag, size_t tagStart) {
   const FieldLength length = ReadFieldLength(record, tagStart, tag.size());
-  if (!length.size) throw AppError("'" + length.text + "' is not a valid integer value");
+  if (!length.size) {
+    throw AppError("'" + std::string(length.text) + "' is not a valid integer value");
+  }
   if (*length.size <= 0 || length.valueStart >= record.size()) return {};
   return std::string(record.substr(length.valueStart, static_cast<size_t>(*length.size)));
 }

@@ -8,7 +8,7 @@ namespace engine {
 
 // A field's length as written after its tag: the length text and where the value begins.
 struct FieldLength {
-  std::string text;          // the characters the length was read from
+  std::string_view text;     // the characters the length was read from, within the record
   std::optional<long> size;  // empty when the text is not a number
   size_t valueStart = 0;     // index of the value's first character (may lie past the end)
 };

@@ -384,7 +384,9 @@ TEST_F(RunTest, OutputErrors) {
   for (const auto& [path, message] : cases) {
     host.output = path;
     const std::string shown = RunExpectingError();
-    if (!message.empty()) EXPECT_EQ(shown, message);
+    if (!message.empty()) {
+      EXPECT_EQ(shown, message);
+    }
     EXPECT_TRUE(host.progressVisible);
   }
   EXPECT_TRUE(host.infos.empty());

@@ -84,7 +84,9 @@ TEST(AppendLines, OpenErrors) {
       engine::AppendLines(path, TwoLines());
       FAIL() << path;
     } catch (const engine::IoError& e) {
-      if (!message.empty()) EXPECT_EQ(e.what(), message) << path;
+      if (!message.empty()) {
+        EXPECT_EQ(e.what(), message) << path;
+      }
     }
   }
   // Nothing was created: the folder holds only the file that was there.
