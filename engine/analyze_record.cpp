@@ -143,7 +143,12 @@ void InsertAwardValue(AwardList& list, const ConversionState& state, const std::
 }
 
 void AnalyzeRecord(ConversionState& state, AwardList& list, bool tailFound) {
-  const std::string_view record = TrimmedControls(state.recordText);
+  AnalyzeRecord(state, list, state.recordText, tailFound);
+}
+
+void AnalyzeRecord(const ConversionState& state, AwardList& list, std::string_view text,
+                   bool tailFound) {
+  const std::string_view record = TrimmedControls(text);
   // Most records of other entities are passed over by this one quick search (which the block
   // reading has made already); the tag itself is looked for below.
   if (!tailFound && !ContainsExact(record, EntityTagTail(state.entityTag))) return;

@@ -16,6 +16,9 @@ inline constexpr std::string_view kStatusSeparator = "     - ";
 // nothing. `tailFound` tells that the caller has found EntityTagTail in the record's lines already,
 // so that the quick search for it is not made again.
 void AnalyzeRecord(ConversionState& state, AwardList& list, bool tailFound = false);
+// The same for the record text `record`, which need not be in the state.
+void AnalyzeRecord(const ConversionState& state, AwardList& list, std::string_view record,
+                   bool tailFound);
 
 // The part of an entity tag after its last letter. Found in the upper-case copy of a record at
 // some place, the tag leaves this part unchanged in the record itself, so a record without it

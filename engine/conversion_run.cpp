@@ -8,8 +8,8 @@
 #include "engine/line_count.h"
 #include "engine/line_reader.h"
 #include "engine/output_file.h"
+#include "engine/record_pipeline.h"
 #include "engine/record_reader.h"
-#include "engine/record_scanner.h"
 
 namespace engine {
 
@@ -73,11 +73,18 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
       return !stopped;
     };
     if (host.EventInterval() > std::chrono::nanoseconds::zero()) {
-      // A block at a time; only the records that may hold the entity are put together.
-      const ScanHooks hooks{[&](size_t bytes) { return pacer.Due(bytes); }, serve,
-                            [&] { AnalyzeRecord(state, list, /*tailFound=*/true); }};
+      // A block at a time on a second thread; only the records that may hold the entity are
+      // put together there and analysed here.
+      const PipeHooks hooks{
+          [&](size_t bytes) { return pacer.Due(bytes); }, serve,
+          [&](std::string_view text) { AnalyzeRecord(state, list, text, /*tailFound=*/true); },
+          [&] {  // the reading is slow: the window stays served meanwhile
+            stopped = !host.ProcessPendingEvents();
+            pacer.Served();
+            return !stopped;
+          }};
       const std::optional<std::int64_t> lines =
-          ScanRecords(*reader, EntityTagTail(state.entityTag), state.recordText, hooks);
+          PipeRecords(*reader, EntityTagTail(state.entityTag), hooks);
       if (lines) linesRead = *lines;
     } else {
       // Line by line, serving after every line: what the window's tests act on.

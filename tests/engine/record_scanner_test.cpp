@@ -7,33 +7,16 @@
 #include <vector>
 
 #include "engine/record_reader.h"
+#include "support/record_logs.h"
 #include "support/temp_dir.h"
 
 namespace {
 
+using testing_support::ByLines;
+using testing_support::RandomLog;
+using testing_support::Reading;
 using testing_support::TempDir;
 using testing_support::WriteFile;
-
-struct Reading {
-  std::vector<std::string> records;
-  std::int64_t lines = 0;
-  std::vector<std::int64_t> served;
-};
-
-Reading ByLines(const std::string& path) {
-  Reading r;
-  engine::LineReader reader(path);
-  EXPECT_EQ(engine::SkipHeader(reader), engine::HeaderEnd::kFound);
-  std::string text;
-  engine::ReadRecords(
-      reader, text,
-      [&](std::int64_t lines, size_t) {
-        r.lines = lines;
-        return true;
-      },
-      [&] { r.records.push_back(text); });
-  return r;
-}
 
 // Reads by blocks, serving every `serveEvery`-th record.
 Reading ByBlocks(const std::string& path, std::string_view wanted, int serveEvery = 0) {
@@ -51,26 +34,6 @@ Reading ByBlocks(const std::string& path, std::string_view wanted, int serveEver
       [&] { r.records.push_back(text); }};
   r.lines = engine::ScanRecords(reader, wanted, text, hooks).value_or(-1);
   return r;
-}
-
-// A log of `size` bytes or so after its header, of lines from a few kinds (records over one or
-// several lines, marks in any case, text after a mark, marks cut by a line end, empty lines)
-// ended by CR LF, CR or LF at random.
-std::string RandomLog(unsigned seed, size_t size) {
-  std::mt19937 random(seed);
-  const char* pieces[] = {"<CALL:4>K1AA", "<DXCC:3>291", "<CNTY:5>MA,XX",
-                          "<EOR>",        "<eor> after", "text <EoR>",
-                          "<eo",          "r>",          "",
-                          "<E0R>",        "<DXCC:1>1",   "<EOH>"};
-  const char* ends[] = {"\r\n", "\r", "\n"};
-  std::string log = "header\r\n<EOH>\r\n";
-  while (log.size() < size) {
-    const int parts = 1 + static_cast<int>(random() % 4);
-    for (int i = 0; i < parts; ++i)
-      log += pieces[random() % std::size(pieces)];
-    log += ends[random() % 3];
-  }
-  return log;
 }
 
 TEST(RecordScanner, ReadsTheRecordsThatLinesMake) {

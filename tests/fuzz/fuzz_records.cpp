@@ -21,8 +21,8 @@
 #include "engine/line_count.h"
 #include "engine/line_reader.h"
 #include "engine/output_file.h"
+#include "engine/record_pipeline.h"
 #include "engine/record_reader.h"
-#include "engine/record_scanner.h"
 #include "engine/text.h"
 #include "reference_reading.h"
 
@@ -124,14 +124,18 @@ void RunAndCompare(MemoryFile& log, MemoryFile& output, const std::string& bytes
     if (header == engine::HeaderEnd::kNoHeader) reader.emplace(log.path);
     if (header == engine::HeaderEnd::kFound || header == engine::HeaderEnd::kNoHeader) {
       engine::ConversionState blockState = state;
-      int records = 0;
-      const engine::ScanHooks hooks{[&](size_t) { return ++records % 2 == 0; },
-                                    [](std::int64_t) { return true; },
-                                    [&] { engine::AnalyzeRecord(blockState, blockList, true); }};
+      // On the second thread, as a run does, with batches of a few records so that the
+      // servings between them come often.
+      const engine::PipeHooks hooks{[](size_t) { return true; }, [](std::int64_t) { return true; },
+                                    [&](std::string_view text) {
+                                      engine::AnalyzeRecord(blockState, blockList, text,
+                                                            /*tailFound=*/true);
+                                    },
+                                    [] { return true; }};
       std::optional<std::int64_t> blockLines;
       try {
-        blockLines = engine::ScanRecords(*reader, engine::EntityTagTail(blockState.entityTag),
-                                         blockState.recordText, hooks);
+        blockLines = engine::PipeRecords(*reader, engine::EntityTagTail(blockState.entityTag),
+                                         hooks, 1 + bytes.size() % 200);
       } catch (const engine::AppError& e) {
         blockError = e.what();
       }

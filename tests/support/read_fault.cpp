@@ -2,12 +2,13 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <cerrno>
 
 extern "C" ssize_t __real_read(int fd, void* buffer, size_t size);
 
 namespace {
-int goodReadsLeft = -1;  // -1: no fault
+std::atomic<int> goodReadsLeft = -1;  // -1: no fault (reads may come from a second thread)
 }
 
 extern "C" ssize_t __wrap_read(int fd, void* buffer, size_t size) {
