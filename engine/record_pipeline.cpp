@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 // At most this many batches wait for the caller.
-constexpr size_t kMaxWaiting = 8;
+constexpr size_t kMaxWaiting = 64;
 // How long the caller waits for a batch before it serves events.
 constexpr std::chrono::milliseconds kWaitStep(10);
 
@@ -96,7 +96,6 @@ class Channel {
 void Read(LineReader& reader, const std::string& wanted, size_t batchBytes, Channel& channel) {
   Batch batch = channel.Empty();
   try {
-    std::string text;
     bool first = true;
     const ScanHooks hooks{[&](size_t bytes) {
                             batch.bytes += bytes;
@@ -115,11 +114,10 @@ void Read(LineReader& reader, const std::string& wanted, size_t batchBytes, Chan
                             batch = channel.Empty();
                             return true;
                           },
-                          [&] {
-                            batch.texts.append(text);
-                            batch.ends.push_back(batch.texts.size());
-                          }};
-    const std::optional<std::int64_t> lines = ScanRecords(reader, wanted, text, hooks);
+                          [&] { batch.ends.push_back(batch.texts.size()); },
+                          /*appendTexts=*/true};
+    // The texts go straight into the batch under way.
+    const std::optional<std::int64_t> lines = ScanRecords(reader, wanted, batch.texts, hooks);
     if (!lines) return;  // the caller stopped
     batch.kind = Batch::kEnd;
     batch.lines = *lines;

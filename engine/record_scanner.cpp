@@ -46,12 +46,13 @@ size_t FindRecordEnd(const char* data, size_t from, size_t size) {
   return kNone;
 }
 
-// The text of a record whose lines are `data[0, size)`: a space, then the lines joined by
-// spaces (CR, LF and CR LF each become one space). One plain loop that vectorises puts a space
-// for every CR and LF; only a record that holds a CR LF is then closed up.
-void JoinLines(const char* data, size_t size, std::string& text) {
-  text.resize(size + 1);
-  char* out = text.data();
+// Puts the text of a record whose lines are `data[0, size)` at `text[at]` on, the end of `text`:
+// a space, then the lines joined by spaces (CR, LF and CR LF each become one space). One plain
+// loop that vectorises puts a space for every CR and LF; only a record that holds a CR LF is
+// then closed up.
+void JoinLines(const char* data, size_t size, std::string& text, size_t at) {
+  text.resize(at + size + 1);
+  char* out = text.data() + at;
   out[0] = ' ';
   unsigned char sawCr = 0;
   for (size_t i = 0; i < size; ++i) {
@@ -65,7 +66,7 @@ void JoinLines(const char* data, size_t size, std::string& text) {
     if (data[i] == '\n' && i > 0 && data[i - 1] == '\r') continue;  // the LF of a CR LF
     out[kept++] = out[i + 1];
   }
-  text.resize(kept);
+  text.resize(at + kept);
 }
 
 // The lines of the data, counted a stretch at a time in the order the bytes come.
@@ -126,7 +127,7 @@ class Scanner {
       }
       const size_t bytes = lineEnd - start_;
       if (wanted_.empty() || ContainsExact({buf_.get() + start_, bytes}, wanted_)) {
-        JoinLines(buf_.get() + start_, bytes, text_);
+        JoinLines(buf_.get() + start_, bytes, text_, hooks_.appendTexts ? text_.size() : 0);
         hooks_.onRecord();
       }
       if (lineEnd == end_) {  // the data ends with the record's line

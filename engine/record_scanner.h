@@ -18,6 +18,9 @@ struct ScanHooks {
   std::function<bool(std::int64_t lines)> serve;
   // Called for every record that may hold the entity, its text in the record text.
   std::function<void()> onRecord;
+  // When set, each record's text is added at the end of the record text (which the caller
+  // empties) instead of taking its place.
+  bool appendTexts = false;
 };
 
 // Reads the records that follow in `reader` as ReadRecords does, to the same record texts, but a

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 #include "engine/errors.h"
 #include "support/temp_dir.h"
 
@@ -50,6 +53,60 @@ TEST(LineCount, UnopenableSourceNamesThePath) {
     } catch (const engine::AppError& e) {
       EXPECT_EQ(std::string(e.what()), "Cannot open file " + path);
     }
+  }
+}
+
+// A plain count of the rules, byte by byte.
+std::int64_t PlainCount(const std::string& bytes) {
+  std::int64_t lines = 0;
+  bool open = false;
+  for (size_t i = 0; i < bytes.size() && bytes[i] != '\0'; ++i) {
+    const char c = bytes[i];
+    if (c == '\r' || (c == '\n' && (i == 0 || bytes[i - 1] != '\r'))) ++lines;
+    open = c != '\r' && c != '\n';
+  }
+  return lines + (open ? 1 : 0);
+}
+
+// Files counted in two halves at once: CR LF pairs and zero bytes on either side of the middle
+// and at its very place, halves that are empty or end in a zero byte.
+TEST(LineCount, InTwoHalvesAsAtOnce) {
+  TempDir dir;
+  const std::string path = dir.File("in");
+  std::mt19937 random(3);
+  const std::string bytes = "ab\r\n\r\n\0";
+  auto count = [&](std::int64_t splitFrom) {
+    return engine::CountLines(
+               path, [](size_t) { return true; }, splitFrom)
+        .value();
+  };
+  for (int round = 0; round < 400; ++round) {
+    std::string text;
+    const size_t size = round < 40 ? round : random() % 3000;
+    for (size_t i = 0; i < size; ++i) {
+      // Zero bytes are rare, so that most files are counted to their end.
+      text += random() % 50 == 0 ? '\0' : bytes[random() % (bytes.size() - 1)];
+    }
+    WriteFile(path, text);
+    ASSERT_EQ(count(1), PlainCount(text)) << testing::PrintToString(text);
+    ASSERT_EQ(count(engine::kSplitCountFrom), PlainCount(text));
+  }
+  // Halves larger than a block.
+  const std::string big = std::string(300'000, 'x') + "\r" + "\n" + std::string(300'000, 'y');
+  WriteFile(path, big);
+  EXPECT_EQ(count(1), 2);
+  WriteFile(path, std::string(300'001, '\n') + '\0' + std::string(300'000, '\n'));
+  EXPECT_EQ(count(1), 300'001);
+}
+
+TEST(LineCount, StopsWhenAskedWhileCountingInHalves) {
+  TempDir dir;
+  WriteFile(dir.File("in"), std::string(2'000'000, '\n'));
+  for (int stopAt : {1, 3, 9}) {
+    int blocks = 0;
+    EXPECT_FALSE(engine::CountLines(
+        dir.File("in"), [&](size_t) { return ++blocks < stopAt; }, 1));
+    EXPECT_EQ(blocks, stopAt);
   }
 }
 
