@@ -7,67 +7,12 @@
 
 #include "engine/byte_scan.h"
 #include "engine/line_ends.h"
+#include "engine/wide_scan.h"
 
 namespace engine {
 namespace {
 
 constexpr size_t kBlockSize = 1 << 18;
-constexpr size_t kNone = static_cast<size_t>(-1);
-
-// Whether the five bytes at `p` are "<eor>" in any case ('<' and '>' known already).
-inline bool IsRecordEnd(const char* p) {
-  return (p[1] | 0x20) == 'e' && (p[2] | 0x20) == 'o' && (p[3] | 0x20) == 'r';
-}
-
-// The first place at or after `from` where "<eor>", in any case, begins whole inside
-// `data[0, size)`; kNone when there is none. Places where "<" and, four bytes on, ">" stand are
-// found sixteen at a time, and only those are compared in full.
-size_t FindRecordEnd(const char* data, size_t from, size_t size) {
-  if (size < 5 || from > size - 5) return kNone;
-  const size_t last = size - 5;  // the last place "<eor>" can begin
-  size_t i = from;
-#if defined(__SSE2__)
-  const __m128i open = _mm_set1_epi8('<'), close = _mm_set1_epi8('>');
-  for (; i + 16 <= last + 1; i += 16) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 4));
-    unsigned mask = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, open), _mm_cmpeq_epi8(b, close))));
-    while (mask != 0) {
-      const size_t at = i + static_cast<size_t>(__builtin_ctz(mask));
-      if (IsRecordEnd(data + at)) return at;
-      mask &= mask - 1;
-    }
-  }
-#endif
-  for (; i <= last; ++i) {
-    if (data[i] == '<' && data[i + 4] == '>' && IsRecordEnd(data + i)) return i;
-  }
-  return kNone;
-}
-
-// Puts the text of a record whose lines are `data[0, size)` at `text[at]` on, the end of `text`:
-// a space, then the lines joined by spaces (CR, LF and CR LF each become one space). One plain
-// loop that vectorises puts a space for every CR and LF; only a record that holds a CR LF is
-// then closed up.
-void JoinLines(const char* data, size_t size, std::string& text, size_t at) {
-  text.resize(at + size + 1);
-  char* out = text.data() + at;
-  out[0] = ' ';
-  unsigned char sawCr = 0;
-  for (size_t i = 0; i < size; ++i) {
-    const char c = data[i];
-    sawCr |= static_cast<unsigned char>(c == '\r');
-    out[i + 1] = (c == '\r' || c == '\n') ? ' ' : c;
-  }
-  if (!sawCr) return;
-  size_t kept = 1;
-  for (size_t i = 0; i < size; ++i) {
-    if (data[i] == '\n' && i > 0 && data[i - 1] == '\r') continue;  // the LF of a CR LF
-    out[kept++] = out[i + 1];
-  }
-  text.resize(at + kept);
-}
 
 // The lines of the data, counted a stretch at a time in the order the bytes come.
 class LineTally {
@@ -107,7 +52,7 @@ class Scanner {
     size_t scanFrom = 0;  // where the search for the record's end goes on, from start_
     for (;;) {
       const size_t at = FindRecordEnd(buf_.get(), start_ + scanFrom, end_);
-      if (at == kNone) {
+      if (at == kNoRecordEnd) {
         // The last four bytes may begin an "<eor>" that the next block completes.
         scanFrom = end_ - start_ >= 4 ? end_ - start_ - 4 : 0;
         if (!More()) break;
@@ -126,7 +71,7 @@ class Scanner {
         }
       }
       const size_t bytes = lineEnd - start_;
-      if (wanted_.empty() || ContainsExact({buf_.get() + start_, bytes}, wanted_)) {
+      if (wanted_.empty() || ContainsBytes({buf_.get() + start_, bytes}, wanted_)) {
         JoinLines(buf_.get() + start_, bytes, text_, hooks_.appendTexts ? text_.size() : 0);
         hooks_.onRecord();
       }

@@ -181,6 +181,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   log.Set(bytes);
   Check(engine::CountLines(log.path) == reference::CountLines(bytes));
+  // Counted in two halves at once, as a large log is.
+  Check(engine::CountLines(
+            log.path, [](size_t) { return true; }, 1) == reference::CountLines(bytes));
 
   reference::Choices choices;
   choices.countryLine = size > 0 && data[0] < 32 ? "    1 CANADA" : "  291 USA";
