@@ -92,21 +92,27 @@ ENGINE_AVX2 size_t FindRecordEndAvx2(const char* data, size_t from, size_t size)
 
 ENGINE_AVX2 bool ContainsBytesAvx2(std::string_view haystack, std::string_view needle) {
   const size_t k = needle.size();
-  if (k == 0) return true;
+  if (k < 3) return ContainsExact(haystack, needle);
   if (haystack.size() < k) return false;
   const char* data = haystack.data();
   const size_t last = haystack.size() - k;  // the last place a match can start
-  const __m256i first = _mm256_set1_epi8(needle.front());
-  const __m256i final = _mm256_set1_epi8(needle.back());
+  // The first two bytes and the last: where the needle's first bytes are common in a log (":"
+  // and a digit after a tag), the second one leaves few places to compare in full.
+  const __m256i first = _mm256_set1_epi8(needle[0]);
+  const __m256i second = _mm256_set1_epi8(needle[1]);
+  const __m256i final = _mm256_set1_epi8(needle[k - 1]);
   size_t i = 0;
   for (; i + 32 <= last + 1; i += 32) {
     const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i));
-    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + k - 1));
-    unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(
-        _mm256_and_si256(_mm256_cmpeq_epi8(a, first), _mm256_cmpeq_epi8(b, final))));
-    for (; mask != 0; mask &= mask - 1) {
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + 1));
+    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + k - 1));
+    const __m256i hits = _mm256_and_si256(
+        _mm256_and_si256(_mm256_cmpeq_epi8(a, first), _mm256_cmpeq_epi8(b, second)),
+        _mm256_cmpeq_epi8(c, final));
+    for (unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(hits)); mask != 0;
+         mask &= mask - 1) {
       const size_t at = i + static_cast<size_t>(__builtin_ctz(mask));
-      if (SameBytes(data + at + 1, needle.data() + 1, k - 1)) return true;
+      if (SameBytes(data + at + 2, needle.data() + 2, k - 3)) return true;
     }
   }
   // The places left, fewer than 32: with what may follow them.
