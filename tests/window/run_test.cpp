@@ -5,6 +5,11 @@
 #include <filesystem>
 
 #include "window/window_fixture.h"
+#ifndef _WIN32
+#include <cerrno>
+
+#include "support/read_fault.h"
+#endif
 
 namespace window_testing {
 namespace {
@@ -177,6 +182,56 @@ TEST_F(RunWindowTest, CloseDuringARunEndsItThenCloses) {
   EXPECT_FALSE(Exists(folder.File("out.txt")));
   EXPECT_TRUE(Exists(folder.File("kelmora.ini")));
 }
+
+TEST_F(RunWindowTest, ServedByTimeACloseWhileTheRecordsAreReadEndsTheRun) {
+  // With the program's own interval the records are read on a second thread: a close once the
+  // bar shows ends the run there, and the window closes.
+  form->setEventIntervalForTesting(engine::kEventInterval);
+  std::string log = "<EOH>\r\n";
+  for (int i = 0; i < 400000; ++i)
+    log += "<DXCC:3>291 <CNTY:4>C" + std::to_string(100 + i % 900) + " <EOR>\r\n";
+  WriteFile(folder.File("log.adi"), log);
+  auto* bar = Get<QProgressBar>("ProgressBar1");
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (bar->isVisible()) {
+      watch.stop();
+      form->close();
+    }
+  });
+  watch.start(0);
+  bool messageShown = false;
+  WhenModal([&](QWidget* modal) {
+    messageShown = true;
+    modal->close();
+  });
+  Button("Button4")->click();
+  WaitUntil([] { return false; }, 100);
+  EXPECT_FALSE(messageShown);
+  ForgetAnswers();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(form->running());
+  EXPECT_LT(bar->value(), bar->maximum());
+  EXPECT_FALSE(Exists(folder.File("out.txt")));
+}
+
+#ifndef _WIN32  // a read that fails: through a wrapper of read()
+TEST_F(RunWindowTest, ServedByTimeAReadFailingWhileTheRecordsAreReadShowsItsError) {
+  form->setEventIntervalForTesting(engine::kEventInterval);
+  std::string log = "<EOH>\r\n";
+  for (int i = 0; i < 200000; ++i)
+    log += "<DXCC:3>291 <CNTY:4>C" + std::to_string(100 + i % 900) + " <EOR>\r\n";
+  WriteFile(folder.File("log.adi"), log);
+  // The count reads at given places (which the wrapper doesn't touch); the reading of the
+  // records fails after a few blocks.
+  testing_support::FailReadsAfter(3);
+  const Shown shown = Start();
+  testing_support::ClearReadFault();
+  EXPECT_EQ(shown.text, "I/O error " + QString::number(EIO) + ".");
+  EXPECT_FALSE(form->running());
+  EXPECT_FALSE(Exists(folder.File("out.txt")));
+}
+#endif
 
 TEST_F(RunWindowTest, CloseDuringARunWhoseSettingsCantBeSavedHidesTheBar) {
   std::filesystem::create_directory(folder.File("kelmora.ini"));
