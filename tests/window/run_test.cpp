@@ -37,6 +37,30 @@ class RunWindowTest : public WindowTest {
     combo->setCurrentIndex(combo->findText("  291 UNITED STATES OF AMERICA"));
   }
   std::string Output() { return ReadFile(folder.File("out.txt")); }
+
+  // Serves events by the program's own interval, over a log of `records` records of the entity,
+  // with `between` between their fields.
+  void UseOwnIntervalOn(int records, const std::string& between) {
+    form->setEventIntervalForTesting(engine::kEventInterval);
+    std::string log = "<EOH>\r\n";
+    for (int i = 0; i < records; ++i) {
+      log += "<DXCC:3>291" + between + "<CNTY:4>C" + std::to_string(100 + i % 900) + between +
+             "<EOR>\r\n";
+    }
+    WriteFile(folder.File("log.adi"), log);
+  }
+
+  // Clicks Start and waits a moment; whether a message showed meanwhile.
+  bool StartShowsAMessage() {
+    bool shown = false;
+    WhenModal([&](QWidget* modal) {
+      shown = true;
+      modal->close();
+    });
+    Button("Button4")->click();
+    WaitUntil([] { return false; }, 100);
+    return shown;
+  }
 };
 
 TEST_F(RunWindowTest, WholeRunFromStartToSummary) {
@@ -135,11 +159,7 @@ TEST_F(RunWindowTest, SwitchAndLabelChangedDuringARun) {
 TEST_F(RunWindowTest, ServedByTimeTheRunStillEndsOnTheExactCount) {
   // With the program's own interval, the bar still ends on the count of lines read, and a
   // command clicked at the start of a run still runs inside it.
-  form->setEventIntervalForTesting(engine::kEventInterval);
-  std::string log = "<EOH>\r\n";
-  for (int i = 0; i < 20000; ++i)
-    log += "<DXCC:3>291\r\n<CNTY:4>C" + std::to_string(100 + i % 900) + "\r\n<EOR>\r\n";
-  WriteFile(folder.File("log.adi"), log);
+  UseOwnIntervalOn(20000, "\r\n");
   QTimer::singleShot(0, [this] { Check("CheckBox2")->setChecked(false); });
   const Shown shown = Start();
   EXPECT_EQ(shown.text, "Analize is finished!\n900 records are saved.");
@@ -167,15 +187,8 @@ TEST_F(RunWindowTest, StartDuringARunStartsNothing) {
 }
 
 TEST_F(RunWindowTest, CloseDuringARunEndsItThenCloses) {
-  bool messageShown = false;
   QTimer::singleShot(0, [this] { form->close(); });
-  WhenModal([&](QWidget* modal) {
-    messageShown = true;
-    modal->close();
-  });
-  Button("Button4")->click();
-  WaitUntil([] { return false; }, 100);
-  EXPECT_FALSE(messageShown);
+  EXPECT_FALSE(StartShowsAMessage());
   EXPECT_EQ(PendingAnswers(), 1u);
   ForgetAnswers();
   EXPECT_FALSE(form->isVisible());
@@ -186,11 +199,7 @@ TEST_F(RunWindowTest, CloseDuringARunEndsItThenCloses) {
 TEST_F(RunWindowTest, ServedByTimeACloseWhileTheRecordsAreReadEndsTheRun) {
   // With the program's own interval the records are read on a second thread: a close once the
   // bar shows ends the run there, and the window closes.
-  form->setEventIntervalForTesting(engine::kEventInterval);
-  std::string log = "<EOH>\r\n";
-  for (int i = 0; i < 400000; ++i)
-    log += "<DXCC:3>291 <CNTY:4>C" + std::to_string(100 + i % 900) + " <EOR>\r\n";
-  WriteFile(folder.File("log.adi"), log);
+  UseOwnIntervalOn(400000, " ");
   auto* bar = Get<QProgressBar>("ProgressBar1");
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -200,14 +209,7 @@ TEST_F(RunWindowTest, ServedByTimeACloseWhileTheRecordsAreReadEndsTheRun) {
     }
   });
   watch.start(0);
-  bool messageShown = false;
-  WhenModal([&](QWidget* modal) {
-    messageShown = true;
-    modal->close();
-  });
-  Button("Button4")->click();
-  WaitUntil([] { return false; }, 100);
-  EXPECT_FALSE(messageShown);
+  EXPECT_FALSE(StartShowsAMessage());
   ForgetAnswers();
   EXPECT_FALSE(form->isVisible());
   EXPECT_FALSE(form->running());
@@ -217,11 +219,7 @@ TEST_F(RunWindowTest, ServedByTimeACloseWhileTheRecordsAreReadEndsTheRun) {
 
 #ifndef _WIN32  // a read that fails: through a wrapper of read()
 TEST_F(RunWindowTest, ServedByTimeAReadFailingWhileTheRecordsAreReadShowsItsError) {
-  form->setEventIntervalForTesting(engine::kEventInterval);
-  std::string log = "<EOH>\r\n";
-  for (int i = 0; i < 200000; ++i)
-    log += "<DXCC:3>291 <CNTY:4>C" + std::to_string(100 + i % 900) + " <EOR>\r\n";
-  WriteFile(folder.File("log.adi"), log);
+  UseOwnIntervalOn(200000, " ");
   // The count reads at given places (which the wrapper doesn't touch); the reading of the
   // records fails after a few blocks.
   testing_support::FailReadsAfter(3);
