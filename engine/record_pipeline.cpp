@@ -62,7 +62,15 @@ class Channel {
   // The next batch, or nothing when none came within `wait`.
   std::optional<Batch> Take(std::chrono::milliseconds wait) {
     std::unique_lock lock(mutex_);
-    if (!changed_.wait_for(lock, wait, [&] { return !full_.empty(); })) return std::nullopt;
+    if (!changed_.wait_for(lock, wait, [&] { return !full_.empty() || failure_; })) {
+      return std::nullopt;
+    }
+    if (full_.empty()) {
+      Batch failed;
+      failed.kind = Batch::kError;
+      failed.error = failure_;
+      return failed;
+    }
     Batch batch = std::move(full_.front());
     full_.pop_front();
     changed_.notify_all();
@@ -79,9 +87,11 @@ class Channel {
     stopped_ = true;
     changed_.notify_all();
   }
-  bool Stopped() {
+  // Hands over an error after the batches waiting, when even its batch could not be handed over.
+  void Fail(std::exception_ptr error) {
     std::lock_guard lock(mutex_);
-    return stopped_;
+    failure_ = error;
+    changed_.notify_all();
   }
 
  private:
@@ -90,6 +100,7 @@ class Channel {
   std::deque<Batch> full_;
   std::vector<Batch> empty_;
   bool stopped_ = false;
+  std::exception_ptr failure_;
 };
 
 // The reading thread's work: ScanRecords, its records gathered into batches.
@@ -125,7 +136,11 @@ void Read(LineReader& reader, const std::string& wanted, size_t batchBytes, Chan
     batch.kind = Batch::kError;
     batch.error = std::current_exception();
   }
-  channel.Put(std::move(batch));
+  try {
+    channel.Put(std::move(batch));
+  } catch (...) {
+    channel.Fail(std::current_exception());
+  }
 }
 
 // Stops the reading thread and waits for it, however the caller leaves.
