@@ -53,8 +53,8 @@ struct TagPositions {
         state.cntyOn,        state.cntyOn,        state.user2On,       state.user3On,
         state.confirmByCard, state.confirmByLotw, state.confirmByEqsl, true};
     const TagMatcher* matchers[kCount];
-    std::uint8_t bySlot[64] =
-        {};  // the tags looked for, a bit each, by the slot of their second byte
+    // The tags looked for, a bit each, by the slot of their second byte.
+    std::uint8_t bySlot[64] = {};
     unsigned wanted = 0, found = 0;
     for (int t = 0; t < kCount; ++t) {
       matchers[t] = t == kEntity ? &entity : &kMatchers[t];

@@ -42,14 +42,25 @@ struct Tally {
   }
 };
 
+// Up to `size` bytes of `file` at `at`; a failed read throws `failure`.
+size_t ReadOrFail(files::File& file, char* buffer, size_t size, std::int64_t at,
+                  const AppError& failure) {
+  try {
+    return file.ReadAt(buffer, size, at);
+  } catch (const IoError&) {
+    throw failure;
+  }
+}
+
 // Counts the bytes of `file` from `from` to `to` (or to its end when `to` is negative), calling
-// `onBlock` with the size of every block read; false when it stopped the count.
+// `onBlock` with the size of every block read; false when it stopped the count. A failed read
+// throws `failure`.
 bool CountStretch(files::File& file, std::int64_t from, std::int64_t to, Tally& tally,
-                  const std::function<bool(size_t)>& onBlock) {
+                  const std::function<bool(size_t)>& onBlock, const AppError& failure) {
   auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
   for (std::int64_t at = from; to < 0 || at < to;) {
     const size_t wanted = to < 0 ? kBlockSize : std::min<size_t>(kBlockSize, to - at);
-    const size_t n = file.ReadAt(block.get(), wanted, at);
+    const size_t n = ReadOrFail(file, block.get(), wanted, at, failure);
     if (n == 0) break;
     if (!onBlock(n)) return false;
     if (!tally.Add(block.get(), n)) break;
@@ -62,8 +73,8 @@ bool CountStretch(files::File& file, std::int64_t from, std::int64_t to, Tally& 
 // while the caller counts the first.
 class SecondHalf {
  public:
-  SecondHalf(const std::string& path, std::int64_t from)
-      : thread_([this, path, from] { Count(path, from); }) {}
+  SecondHalf(const std::string& path, std::int64_t from, const AppError& failure)
+      : failure_(failure), thread_([this, path, from] { Count(path, from); }) {}
   ~SecondHalf() {
     {
       std::lock_guard lock(mutex_);
@@ -107,12 +118,15 @@ class SecondHalf {
       if (file) {
         counting_ = true;
         char before;  // a CR just before the half pairs with a LF that begins it
-        tally_.afterCr = file->ReadAt(&before, 1, from - 1) == 1 && before == '\r';
-        CountStretch(*file, from, -1, tally_, [this](size_t n) {
-          std::lock_guard lock(mutex_);
-          unreported_ += n;
-          return !stop_;
-        });
+        tally_.afterCr = ReadOrFail(*file, &before, 1, from - 1, failure_) == 1 && before == '\r';
+        CountStretch(
+            *file, from, -1, tally_,
+            [this](size_t n) {
+              std::lock_guard lock(mutex_);
+              unreported_ += n;
+              return !stop_;
+            },
+            failure_);
       }
     } catch (...) {
       error_ = std::current_exception();
@@ -122,6 +136,7 @@ class SecondHalf {
     changed_.notify_all();
   }
 
+  const AppError failure_;
   Tally tally_;
   std::exception_ptr error_;
   std::mutex mutex_;
@@ -144,33 +159,35 @@ std::optional<std::int64_t> CountLines(const std::string& path,
                                        std::int64_t splitFrom) {
   // Any failure to open or read the file (a folder included) is the same message.
   const AppError cannotOpen("Cannot open file " + path);
+  files::File file;
+  std::int64_t size;
   try {
-    files::File file = files::OpenToRead(path);
+    file = files::OpenToRead(path);
     if (file.IsFolder()) throw cannotOpen;
-    Tally tally;
-    const std::int64_t size = file.Size();
-    if (size < splitFrom || size < 2) {
-      if (!CountStretch(file, 0, -1, tally, onBlock)) return std::nullopt;
-    } else {
-      // Two halves at once: a file in the system's cache is counted in about half the time.
-      const std::int64_t middle = size / 2;
-      SecondHalf second(path, middle);
-      if (!CountStretch(file, 0, middle, tally, onBlock)) return std::nullopt;
-      if (!tally.zero) {
-        if (!second.Wait(onBlock)) return std::nullopt;
-        if (!second.counted()) {
-          if (!CountStretch(file, middle, -1, tally, onBlock)) return std::nullopt;
-        } else {
-          const Tally& rest = second.tally();
-          tally.ends += rest.ends;
-          if (rest.counted) tally.openLine = rest.openLine;
-        }
-      }
-    }
-    return tally.ends + (tally.openLine ? 1 : 0);
+    size = file.Size();
   } catch (const IoError&) {
     throw cannotOpen;
   }
+  Tally tally;
+  if (size < splitFrom || size < 2) {
+    if (!CountStretch(file, 0, -1, tally, onBlock, cannotOpen)) return std::nullopt;
+  } else {
+    // Two halves at once: a file in the system's cache is counted in about half the time.
+    const std::int64_t middle = size / 2;
+    SecondHalf second(path, middle, cannotOpen);
+    if (!CountStretch(file, 0, middle, tally, onBlock, cannotOpen)) return std::nullopt;
+    if (!tally.zero) {
+      if (!second.Wait(onBlock)) return std::nullopt;
+      if (!second.counted()) {
+        if (!CountStretch(file, middle, -1, tally, onBlock, cannotOpen)) return std::nullopt;
+      } else {
+        const Tally& rest = second.tally();
+        tally.ends += rest.ends;
+        if (rest.counted) tally.openLine = rest.openLine;
+      }
+    }
+  }
+  return tally.ends + (tally.openLine ? 1 : 0);
 }
 
 }  // namespace engine

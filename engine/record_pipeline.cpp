@@ -113,7 +113,6 @@ void Read(LineReader& reader, const std::string& wanted, size_t batchBytes, Chan
                             return batch.bytes >= batchBytes || batch.texts.size() >= batchBytes;
                           },
                           [&](std::int64_t lines) {
-                            batch.lines = lines;
                             if (first) {  // the serving at the first line, before any record
                               first = false;
                               Batch marker = channel.Empty();
@@ -121,6 +120,7 @@ void Read(LineReader& reader, const std::string& wanted, size_t batchBytes, Chan
                               marker.lines = lines;
                               return channel.Put(std::move(marker));
                             }
+                            batch.lines = lines;
                             if (!channel.Put(std::move(batch))) return false;
                             batch = channel.Empty();
                             return true;

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+// How many bytes of the log a batch's records take at least, unless a caller says otherwise.
+inline constexpr size_t kPipeBatchBytes = 1 << 16;
+
 // What the record reading on a second thread reports to its caller, on the caller's thread.
 struct PipeHooks {
   // Called at places where the count of lines is known, with the bytes read since the last
@@ -30,10 +33,8 @@ struct PipeHooks {
 // the end of each batch only. An error of the reading (IoError) is thrown here once the records
 // before it are handed over; an exception from a hook stops the reading and goes on. The reader
 // is used by the second thread until this returns. Memory stays within a few batches whatever
-// the size of the log.
-// `batchBytes` sets how many bytes of the log a batch's records take at least (tests make it
-// small, so that batches end often).
-inline constexpr size_t kPipeBatchBytes = 1 << 16;
+// the size of the log. `batchBytes` sets how many bytes of the log a batch's records take at
+// least (tests make it small, so that batches end often).
 std::optional<std::int64_t> PipeRecords(LineReader& reader, std::string_view wanted,
                                         const PipeHooks& hooks,
                                         size_t batchBytes = kPipeBatchBytes);

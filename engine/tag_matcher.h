@@ -28,7 +28,6 @@ class TagMatcher {
   static int Slot(char c) { return (c | 0x20) & 63; }
   // The slot of the tag's second byte; -1 for a tag of one byte, which any byte may follow.
   int SecondSlot() const { return size_ < 2 ? -1 : Slot(second_); }
-  size_t size() const { return size_; }
 
  private:
   static constexpr size_t kMaxWords = 4;

@@ -13,12 +13,6 @@ inline char AsciiLower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
 }
 
-// Writes `size` bytes of `in` to `out` with a to z in upper case; the two must not overlap.
-inline void FoldToUpper(const char* __restrict in, size_t size, char* __restrict out) {
-  for (size_t i = 0; i < size; ++i)
-    out[i] = AsciiUpper(in[i]);
-}
-
 // Whether `text` contains `tag`, comparing without regard to case; `tag` is given in lower case.
 bool ContainsNoCase(std::string_view text, std::string_view lowerTag);
 
