@@ -1,6 +1,9 @@
 #include "data/program_files.h"
 
+#include <cctype>
+
 #include "data/country_list.h"
+#include "data/settings.h"
 #include "engine/file_system.h"
 
 namespace data {
@@ -19,6 +22,15 @@ std::string LastComponent(const std::string& folder) {
   return folder.substr(slash + 1, folder.size() - slash - 2);
 }
 
+// "C:\\..." or "\\\\server\\...": a path that names the same folder whatever the current one.
+bool IsAbsoluteWindowsPath(const std::string& path) {
+  const auto separator = [](char c) { return c == '\\' || c == '/'; };
+  if (path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' &&
+      separator(path[2]))
+    return true;
+  return path.size() >= 3 && separator(path[0]) && separator(path[1]);
+}
+
 }  // namespace
 
 ProgramFiles LocateProgramFiles(const std::string& programFolder, const std::string& configHome,
@@ -35,6 +47,18 @@ ProgramFiles LocateProgramFiles(const std::string& programFolder, const std::str
   }
   if (config.back() != '/') config += '/';
   return {shared, config + kProgramFolderName + "/"};
+}
+
+ProgramFiles LocateWindowsProgramFiles(const std::string& programFolder,
+                                       const std::string& localAppData) {
+  const ProgramFiles beside{programFolder, programFolder};
+  if (!IsAbsoluteWindowsPath(localAppData)) return beside;  // unset, or nothing to rely on
+  if (engine::files::IsFile(programFolder + kPortableMarkerName)) return beside;
+  if (engine::files::IsFile(programFolder + kSettingsFileName)) return beside;
+  std::string settings = localAppData;
+  const char last = settings.back();
+  if (last != '\\' && last != '/') settings += '\\';
+  return {programFolder, settings + kProgramFolderName + "\\"};
 }
 
 }  // namespace data

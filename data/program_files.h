@@ -23,4 +23,16 @@ inline constexpr const char* kProgramFolderName = "adif2tovrek";
 ProgramFiles LocateProgramFiles(const std::string& programFolder, const std::string& configHome,
                                 const std::string& home);
 
+// The file beside a Windows program that keeps it portable; the zip ships it, the installer
+// never installs it.
+inline constexpr const char* kPortableMarkerName = "portable.txt";
+
+// Where the files of a Windows program whose executable lies in `programFolder` (ending with a
+// path separator) are. The country list is always beside the program. The settings stay beside
+// it when the program is portable: the marker file is there, or a settings file already is (a
+// new zip unpacked over an old folder keeps its settings), or `localAppData` (%LOCALAPPDATA%)
+// is empty. Otherwise (installed) they live in `localAppData` + "\\adif2tovrek\\".
+ProgramFiles LocateWindowsProgramFiles(const std::string& programFolder,
+                                       const std::string& localAppData);
+
 }  // namespace data

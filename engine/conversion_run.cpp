@@ -33,7 +33,7 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
   bool stopped = false;
   EventPacer countPacer(host.EventInterval());
   const std::optional<std::int64_t> lineCount = CountLines(source, [&](size_t blockSize) {
-    if (!countPacer.Due(blockSize)) return true;
+    if (!(blockSize == 0 ? countPacer.DueWhileWaiting() : countPacer.Due(blockSize))) return true;
     stopped = !host.ProcessPendingEvents();
     countPacer.Served();
     return !stopped;

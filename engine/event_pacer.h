@@ -32,6 +32,12 @@ class EventPacer {
     budget_ = kBytesPerClockRead;
     return !served_ || Clock::now() - lastServed_ >= interval_;
   }
+  // Called while the run waits with nothing read (another thread's read being retried): true
+  // when events are due now; the clock is read at once.
+  bool DueWhileWaiting() {
+    budget_ = 0;
+    return Due(0);
+  }
   // Called when a serving has ended.
   void Served() {
     served_ = true;

@@ -44,13 +44,19 @@ std::wstring SystemPath(const std::string& path) {
 
 // Antivirus scanners, the search indexer and cloud-sync tools open a file for a moment right
 // after it was written; what meets them fails with one of these errors and would succeed a
-// moment later. Access denied lasts for a folder or a read-only file, so those are not waited on.
+// moment later. Access denied passes only where another program can be holding the file: a
+// plain file that is not read-only, or a name whose attributes are themselves refused (a file
+// being deleted). A folder, a read-only file and a name with no file (a new file in a folder
+// that refuses the user) fail for good and are not waited on.
 bool Passing(DWORD error, const std::wstring& path) {
   if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) return true;
   if (error != ERROR_ACCESS_DENIED) return false;
   const DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes == INVALID_FILE_ATTRIBUTES ||
-         !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY));
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD why = GetLastError();
+    return why == ERROR_ACCESS_DENIED || why == ERROR_SHARING_VIOLATION;
+  }
+  return !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY));
 }
 
 // Calls `attempt` until it succeeds or fails for good, waiting a little longer each time while

@@ -83,8 +83,9 @@ class SecondHalf {
     thread_.join();
   }
 
-  // Waits for the count to end, reporting what it reads as it goes to `onBlock`; false when
-  // that stopped it. Its error, if any, is thrown.
+  // Waits for the count to end, reporting what it reads as it goes to `onBlock`, every few
+  // milliseconds (0 when nothing was read); false when that stopped it. Its error, if any, is
+  // thrown.
   bool Wait(const std::function<bool(size_t)>& onBlock) {
     for (;;) {
       size_t read;
@@ -96,7 +97,9 @@ class SecondHalf {
         unreported_ = 0;
         done = done_;
       }
-      if (read > 0 && !onBlock(read)) return false;
+      // Nothing read in a while (its open being retried, a slow disk): the caller is told all
+      // the same, so that the window is served meanwhile.
+      if (!onBlock(read)) return false;
       if (done) break;
     }
     if (error_) std::rethrow_exception(error_);

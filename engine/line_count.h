@@ -11,7 +11,8 @@ namespace engine {
 // the text, a last line without a line end counts. Reads the file in blocks. Throws AppError
 // "Cannot open file <path>" when the file can't be opened or read (a folder included).
 std::int64_t CountLines(const std::string& path);
-// The same, calling `onBlock` with the size of every block read; when it returns false the
+// The same, calling `onBlock` with the size of every block read, and with 0 every few
+// milliseconds while it waits for the second half with nothing read; when it returns false the
 // count stops at once and gives no result. A file of `splitFrom` bytes or more is counted in two
 // halves at once, the second on a thread of its own (tests make the size small).
 inline constexpr std::int64_t kSplitCountFrom = std::int64_t{16} << 20;

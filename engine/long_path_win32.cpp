@@ -19,14 +19,17 @@ bool StartsWith(const std::wstring& text, const wchar_t* prefix) {
 }  // namespace
 
 std::wstring ExtendedPath(const std::wstring& path) {
-  if (path.size() < kUsualLimit || StartsWith(path, L"\\\\?\\")) return path;
-  // The system's own rules make the path absolute and resolve "/", "." and "..".
+  if (StartsWith(path, L"\\\\?\\")) return path;
+  // The system's own rules make the path absolute and resolve "/", "." and "..". The length
+  // that matters is the full path's: a short relative or drive-relative name ("sub\\log.adi",
+  // "D:log.adi") in a deep current folder is a long path.
   const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
   if (size == 0) return path;
   std::wstring full(size, L'\0');
   const DWORD length = GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
   if (length == 0 || length >= size) return path;
   full.resize(length);
+  if (full.size() < kUsualLimit) return path;
   if (StartsWith(full, L"\\\\?\\") || StartsWith(full, L"\\\\.\\")) return full;
   if (StartsWith(full, L"\\\\")) return L"\\\\?\\UNC\\" + full.substr(2);
   return L"\\\\?\\" + full;

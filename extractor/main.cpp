@@ -1,16 +1,59 @@
+#include <QMessageBox>
 #include <csignal>
+#include <cstdio>
 
+#include "extractor/command_line.h"
+#include "extractor/error_handler.h"
 #include "extractor/program.h"
 
-int main(int, char** argv) {
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+
+// Answers --help, --version and a wrong command line without opening the window: on the
+// terminal, or, on Windows, where a window program has no console, in a message box. The
+// program's exit status.
+int Answer(const extractor::CommandLine& command) {
+  using Action = extractor::CommandLine::Action;
+  const QString usage = extractor::UsageText();
+  const QString text = command.action == Action::kHelp      ? usage
+                       : command.action == Action::kVersion ? extractor::VersionText() + "\n"
+                                                            : command.error + "\n\n" + usage;
+  const int status = command.action == Action::kError ? 2 : 0;
+#ifdef Q_OS_WIN
+  QMessageBox box(
+      command.action == Action::kError ? QMessageBox::Critical : QMessageBox::Information,
+      extractor::kApplicationTitle, text.trimmed(), QMessageBox::Ok);
+  box.exec();
+#else
+  std::fputs(text.toLocal8Bit().constData(), status == 0 ? stdout : stderr);
+#endif
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
 #ifdef SIGXFSZ
   // A write beyond the file size limit fails with an error, shown to the user, instead of
   // ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
+  const extractor::CommandLine command =
+      extractor::ParseCommandLine(extractor::ProgramArguments(argc, argv));
+#ifndef Q_OS_WIN
+  if (command.action != extractor::CommandLine::Action::kRun) return Answer(command);
+#endif
   extractor::Application::PrepareEventLoop();
-  // The program takes no arguments: Qt is not handed any either.
-  int argc = 1;
-  extractor::Application app(argc, argv);
-  return extractor::RunProgram(extractor::LocateFiles());
+  // The command line is the program's own: Qt is not handed any of it.
+  int qtArgc = 1;
+  extractor::Application app(qtArgc, argv);
+#ifdef Q_OS_WIN
+  if (command.action != extractor::CommandLine::Action::kRun) return Answer(command);
+  // Held while the program runs, so that its installer can tell and ask to close it first.
+  CreateMutexW(nullptr, FALSE, L"adif2tovrek.running");
+#endif
+  return extractor::RunProgram(extractor::LocateFiles(), command.sourcePath);
 }

@@ -27,8 +27,9 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   return result;
 }
 
-int RunProgram(const data::ProgramFiles& files) {
+int RunProgram(const data::ProgramFiles& files, const QString& log) {
   TForm1 form(files);
+  form.OpenLog(log);
   // Ends as soon as the event loop starts; exit() closes no window, so nothing is saved.
   if (form.endRequested()) QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
   // The designer's place, or as near to it as the screen allows; placed again once the
@@ -42,8 +43,8 @@ int RunProgram(const data::ProgramFiles& files) {
 
 data::ProgramFiles LocateFiles() {
 #ifdef Q_OS_WIN
-  const std::string folder = ProgramFolder();
-  return {folder, folder};
+  return data::LocateWindowsProgramFiles(ProgramFolder(),
+                                         FileNameBytes(qEnvironmentVariable("LOCALAPPDATA")));
 #else
   return data::LocateProgramFiles(ProgramFolder(),
                                   qEnvironmentVariable("XDG_CONFIG_HOME").toStdString(),

@@ -20,8 +20,9 @@ class Application : public QApplication {
 };
 
 // Creates the main window for the program's files `files` (their folders ending with a path
-// separator), shows it and runs the event loop; returns when the program ends.
-int RunProgram(const data::ProgramFiles& files);
+// separator), with `log` (given on the command line) in the source box when it is not empty,
+// shows it and runs the event loop; returns when the program ends.
+int RunProgram(const data::ProgramFiles& files, const QString& log = {});
 inline int RunProgram(const std::string& folder) {
   return RunProgram(data::ProgramFiles{folder, folder});
 }
@@ -30,7 +31,8 @@ inline int RunProgram(const std::string& folder) {
 std::string ProgramFolder();
 
 // Where the program's files are: beside the program, or, installed on Linux, in the prefix's
-// share/ folder and the user's configuration folder.
+// share/ folder and the user's configuration folder; installed on Windows, the settings in the
+// user's local application data folder.
 data::ProgramFiles LocateFiles();
 
 }  // namespace extractor

@@ -26,6 +26,7 @@
 #include "extractor/country_popup_list.h"
 #include "extractor/country_row_delegate.h"
 #include "extractor/error_handler.h"
+#include "extractor/file_drop.h"
 #include "extractor/file_names.h"
 #include "extractor/input_prompt.h"
 #include "extractor/list_popup_style.h"
@@ -234,6 +235,8 @@ void TForm1::CreateControls() {
   Label2->setBuddy(Edit2);
   Label3->setBuddy(ComboBox1);
   Label4->setBuddy(CheckBox4);
+  // Files dragged onto the path boxes or the window.
+  new extractor::FileDrop(this, Edit1, Edit2);
   // Enter on a focused button presses it, as the space bar does.
   for (QPushButton* b : {Button1, Button2, Button4})
     b->installEventFilter(this);
@@ -261,6 +264,10 @@ void TForm1::FormCreate() {
     settings_.Load(settings);
     ApplySettings(settings);
   });
+}
+
+void TForm1::OpenLog(const QString& path) {
+  if (!path.isEmpty()) Edit1->setText(path);
 }
 
 data::Settings TForm1::CollectSettings() const {

@@ -40,6 +40,10 @@ class TForm1 : public QWidget, public engine::RunHost, public data::CountryListV
   explicit TForm1(const data::ProgramFiles& files, QWidget* parent = nullptr);
   ~TForm1() override;
 
+  // Puts a log given from outside (on the command line) in the source box, in place of the
+  // stored one; an empty path changes nothing. Nothing is read before Start.
+  void OpenLog(const QString& path);
+
   // Whether the creation step asked the program to end (the country list is missing).
   bool endRequested() const { return endRequested_; }
   // Whether a conversion run is in progress.

@@ -70,6 +70,44 @@ TEST(ProgramFiles, BesideTheProgramOrInstalled) {
 
 #endif
 
+// A Windows program keeps its settings beside itself when it is portable, and in the user's
+// local application data folder when it was installed.
+TEST(ProgramFiles, PortableOrInstalledOnWindows) {
+  TempDir dir;
+  const std::string root = dir.path() + "/";
+  for (const char* folder : {"installed", "zip", "old-zip", "marker-folder"})
+    std::filesystem::create_directories(root + folder);
+  WriteFile(root + "zip/portable.txt", "Keep the settings beside the program.\r\n");
+  WriteFile(root + "old-zip/kelmora.ini", "[Files]\r\n");
+  std::filesystem::create_directories(root + "marker-folder/portable.txt");
+  const std::string local = "C:\\Users\\Ann\\AppData\\Local";
+  const std::string installedSettings = local + "\\adif2tovrek\\";
+  struct Case {
+    const char* what;
+    std::string program, localAppData, expectedSettings;
+  };
+  const Case cases[] = {
+      {"installed: neither marker nor settings beside it", root + "installed/", local,
+       installedSettings},
+      {"installed, LOCALAPPDATA with its separator", root + "installed/", local + "\\",
+       installedSettings},
+      {"installed, LOCALAPPDATA on a server", root + "installed/", "\\\\srv\\home\\Ann",
+       "\\\\srv\\home\\Ann\\adif2tovrek\\"},
+      {"the zip's marker", root + "zip/", local, root + "zip/"},
+      {"settings already beside it", root + "old-zip/", local, root + "old-zip/"},
+      {"a folder named like the marker is no marker", root + "marker-folder/", local,
+       installedSettings},
+      {"LOCALAPPDATA unset", root + "installed/", "", root + "installed/"},
+      {"LOCALAPPDATA not absolute", root + "installed/", "AppData\\Local", root + "installed/"},
+      {"LOCALAPPDATA drive-relative", root + "installed/", "C:AppData", root + "installed/"},
+  };
+  for (const Case& c : cases) {
+    const data::ProgramFiles files = data::LocateWindowsProgramFiles(c.program, c.localAppData);
+    EXPECT_EQ(files.countryListFolder, c.program) << c.what;
+    EXPECT_EQ(files.settingsFolder, c.expectedSettings) << c.what;
+  }
+}
+
 TEST(ProgramFiles, TheSettingsFolderIsMadeWhenFirstSaved) {
   TempDir dir;
   const std::string folder = dir.path() + "/config/adif2tovrek/";

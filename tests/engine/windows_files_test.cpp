@@ -255,6 +255,40 @@ TEST(WindowsFiles, ExtendedPathsForLongNames) {
     EXPECT_TRUE(engine::files::ExtendedPath(c.path) == c.expected) << c.what;
 }
 
+// A short name relative to a deep current folder is a long path: the full path decides.
+TEST(WindowsFiles, ShortNamesInADeepCurrentFolderAreExtended) {
+  TempDir dir;
+  std::string folder = dir.path() + "/";
+  folder += std::string(240 - std::min<size_t>(folder.size(), 200), 'd');
+  std::filesystem::create_directories(folder);
+  std::wstring deep = Wide(folder);
+  for (wchar_t& c : deep)
+    if (c == L'/') c = L'\\';
+  wchar_t before[4096];
+  GetCurrentDirectoryW(4096, before);
+  ASSERT_TRUE(SetCurrentDirectoryW(deep.c_str()));
+  const std::wstring drive = deep.substr(0, 2);  // "C:"
+  const std::wstring name = L"log-" + std::wstring(12, L'x') + L".adi";
+  struct Case {
+    const char* what;
+    std::wstring path, expected;
+  };
+  const Case cases[] = {
+      {"relative", L"sub\\" + name, L"\\\\?\\" + deep + L"\\sub\\" + name},
+      {"relative with ..", L"sub\\..\\" + name, L"\\\\?\\" + deep + L"\\" + name},
+      {"drive-relative", drive + name, L"\\\\?\\" + deep + L"\\" + name},
+      {"absolute and short: as it is", drive + L"\\log.adi", drive + L"\\log.adi"},
+  };
+  for (const Case& c : cases)
+    EXPECT_TRUE(engine::files::ExtendedPath(c.path) == c.expected) << c.what;
+  // A file written through such a name lands where the full path says.
+  engine::AwardList list;
+  list.Add("A     - Worked");
+  engine::AppendLines("out.txt", list);
+  SetCurrentDirectoryW(before);
+  EXPECT_EQ(ReadFile(folder + "/out.txt"), "A     - Worked\r\n");
+}
+
 TEST(WindowsFiles, RunAndSettingsWithLongPaths) {
   TempDir dir;
   // A program folder of 240 characters, and a source and output of 300.

@@ -1,0 +1,76 @@
+#include "extractor/command_line.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#ifdef Q_OS_WIN
+#include <shellapi.h>
+#include <windows.h>
+#endif
+
+namespace extractor {
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+  CommandLine command;
+  QStringList files;
+  bool options = true;
+  for (const QString& argument : arguments) {
+    if (options && argument == "--") {
+      options = false;
+    } else if (options && (argument == "--help" || argument == "-h")) {
+      if (command.action == CommandLine::Action::kRun) command.action = CommandLine::Action::kHelp;
+    } else if (options && argument == "--version") {
+      if (command.action == CommandLine::Action::kRun)
+        command.action = CommandLine::Action::kVersion;
+    } else if (options && argument.size() > 1 && argument.startsWith('-')) {
+      return {CommandLine::Action::kError, {}, QString("Unknown option: %1").arg(argument)};
+    } else if (!argument.isEmpty()) {
+      files << argument;
+    }
+  }
+  if (files.size() > 1) {
+    return {CommandLine::Action::kError,
+            {},
+            QString("Only one log can be given; %1 were given.").arg(files.size())};
+  }
+  if (!files.isEmpty())
+    command.sourcePath = QDir::toNativeSeparators(QFileInfo(files.first()).absoluteFilePath());
+  return command;
+}
+
+QStringList ProgramArguments(int argc, char** argv) {
+  QStringList arguments;
+#ifdef Q_OS_WIN
+  (void)argc;
+  (void)argv;
+  int count = 0;
+  if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+    for (int i = 1; i < count; ++i)
+      arguments << QString::fromWCharArray(wide[i]);
+    LocalFree(wide);
+  }
+#else
+  for (int i = 1; i < argc; ++i)
+    arguments << QString::fromLocal8Bit(argv[i]);
+#endif
+  return arguments;
+}
+
+QString VersionText() {
+  return QString("adif2tovrek %1").arg(ADIF2TOVREK_VERSION);
+}
+
+QString UsageText() {
+  return QStringLiteral(
+      "Usage: adif2tovrek [LOG]\n"
+      "\n"
+      "Opens the window of the ADIF to Tovrek generator, which makes award lists of\n"
+      "counties and user fields from an ADIF log. LOG, when given, is put in the\n"
+      "\"ADIF source file\" box; nothing is read before Start is clicked.\n"
+      "\n"
+      "Options:\n"
+      "  -h, --help     show this help and end\n"
+      "  --version      show the version and end\n");
+}
+
+}  // namespace extractor
