@@ -130,6 +130,7 @@ Section "Uninstall"
   ; What the installer put there, by name; a folder only when nothing else is left in it.
   !include "${REMOVE}"
   Delete "$INSTDIR\uninstall.exe"
+  SetOutPath "$TEMP"  ; a folder that is the current one can't be removed
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\${NAME}.lnk"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
