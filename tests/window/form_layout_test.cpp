@@ -91,6 +91,9 @@ TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
 
 TEST_F(WindowTest, EveryCaptionFitsInTheFontInUse) {
   Open();
+  // Run at a scale of the screen's (150 % under Wine), the window must be at that scale.
+  if (const QByteArray scale = qgetenv("WINDOW_TESTS_EXPECTED_SCALE"); !scale.isEmpty())
+    EXPECT_DOUBLE_EQ(form->devicePixelRatioF(), scale.toDouble());
   int checked = 0;
   for (QWidget* w : form->findChildren<QWidget*>()) {
     QString text;

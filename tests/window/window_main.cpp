@@ -20,7 +20,10 @@ int main(int argc, char** argv) {
                              R"( "dpr": 1}]})");
   const std::filesystem::path startFolder = std::filesystem::current_path();
   std::filesystem::current_path(config.path());
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
+  // WINDOW_TESTS_PLATFORM runs them on another platform instead: the Windows one under Wine, at
+  // the screen's scale that Wine is set to.
+  const QByteArray platform = qgetenv("WINDOW_TESTS_PLATFORM");
+  qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? "offscreen:configfile=screens.json" : platform);
 #ifdef SIGXFSZ
   std::signal(SIGXFSZ, SIG_IGN);
 #endif

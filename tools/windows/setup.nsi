@@ -47,10 +47,11 @@ VIAddVersionKey "LegalCopyright" "Copyright (C) 2026 the ADIF to Tovrek generato
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 
+!define MUI_WELCOMEPAGE_TEXT "Setup will install ${NAME} ${VERSION} for you alone, in your own folders: no administrator rights are needed.$\r$\n$\r$\nIf the program is running, close it first.$\r$\n$\r$\nClick Next to continue."
 !insertmacro MUI_PAGE_WELCOME
 ; The licence is shown for the user to read; the GPL asks nothing of someone who only uses
 ; the program, so it is no condition of installing.
-!define MUI_LICENSEPAGE_TEXT_TOP "The program is free software. You may use it for any purpose; the licence below says what you may do when you share or change it."
+!define MUI_LICENSEPAGE_TEXT_TOP "You may use the program for any purpose; the licence covers sharing and changing it."
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "Click Next to continue."
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
