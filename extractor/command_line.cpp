@@ -64,14 +64,16 @@ QString VersionText() {
 QString UsageText() {
   return QStringLiteral(
       "Usage: adif2tovrek [LOG]\n"
+      "       adif2tovrek --help | --version\n"
       "\n"
       "Opens the window of the ADIF to Tovrek generator, which makes award lists of\n"
       "counties and user fields from an ADIF log. LOG, when given, is put in the\n"
       "\"ADIF source file\" box; nothing is read before Start is clicked.\n"
       "\n"
       "Options:\n"
-      "  -h, --help     show this help and end\n"
-      "  --version      show the version and end\n");
+      "  -h, --help     show this usage and end\n"
+      "  --version      show the version and end\n"
+      "  --             end the options: a log whose name begins with - follows\n");
 }
 
 }  // namespace extractor
