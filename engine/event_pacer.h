@@ -13,30 +13,24 @@ namespace engine {
 // display) then costs at most a twentieth of the run.
 inline constexpr std::chrono::nanoseconds kEventInterval = std::chrono::milliseconds(10);
 
-// Decides, line by line, when a run serves pending events: at the first line, then whenever the
-// interval has passed since the last serving ended. The clock is read only once some kilobytes
-// of input have gone by since its last reading, so that short lines pay next to nothing for the
-// decision while the lateness it adds stays at the time those few kilobytes take. An interval
-// of zero makes every line due.
+// Decides, step by step (a line of the header, a record, a batch of records), when a run serves
+// pending events: at the first step, then whenever the interval has passed since the last
+// serving ended. The clock is read only once some kilobytes of input have gone by since its
+// last reading, so that short steps pay next to nothing for the decision while the lateness it
+// adds stays at the time those few kilobytes take. An interval of zero makes every step due.
 class EventPacer {
  public:
   using Clock = std::chrono::steady_clock;
 
   explicit EventPacer(std::chrono::nanoseconds interval) : interval_(interval) {}
 
-  // Called for every line with its length; true when events are due now.
+  // Called for every step with its length in bytes; true when events are due now.
   bool Due(std::size_t lineLength) {
     if (interval_ <= std::chrono::nanoseconds::zero()) return true;
     budget_ -= static_cast<std::int64_t>(lineLength) + 1;
     if (budget_ > 0) return false;
     budget_ = kBytesPerClockRead;
     return !served_ || Clock::now() - lastServed_ >= interval_;
-  }
-  // Called while the run waits with nothing read (another thread's read being retried): true
-  // when events are due now; the clock is read at once.
-  bool DueWhileWaiting() {
-    budget_ = 0;
-    return Due(0);
   }
   // Called when a serving has ended.
   void Served() {

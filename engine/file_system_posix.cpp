@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <random>
+#include <string>
 
 #include "engine/errors.h"
 #include "engine/file_system.h"
@@ -229,21 +232,24 @@ void CreateFolders(const std::string& path) {
 }
 
 File CreateTempBeside(const std::string& path, std::string& tempPath) {
-  tempPath = path + ".XXXXXX";
-  const int fd = mkostemp(tempPath.data(), O_CLOEXEC);
-  if (fd < 0) throw IoError(errno);
-  File file(fd);
-  // The old file's permissions; for a new file, those that the user's umask allows.
-  struct stat old {};
-  mode_t mode;
-  if (stat(path.c_str(), &old) == 0) {
-    mode = old.st_mode & 07777;
-  } else {
-    const mode_t mask = umask(0);
-    umask(mask);
-    mode = 0666 & ~mask;
+  // A new name beside `path`, created with 0666 so that the kernel applies the user's umask as
+  // to any new file (no change of the process's umask, which every thread shares).
+  static constexpr char kLetters[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static thread_local std::mt19937_64 random(std::random_device{}() ^
+                                             static_cast<std::uint64_t>(getpid()));
+  int fd = -1;
+  for (int attempt = 0; fd < 0; ++attempt) {
+    tempPath = path + ".";
+    for (int i = 0; i < 6; ++i)
+      tempPath += kLetters[random() % (sizeof kLetters - 1)];
+    fd = open(tempPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno != EEXIST || attempt == 100)) throw IoError(errno);
   }
-  if (fchmod(fd, mode) != 0) {
+  File file(fd);
+  // The old file's permissions, when there is one.
+  struct stat old {};
+  if (stat(path.c_str(), &old) == 0 && fchmod(fd, old.st_mode & 07777) != 0) {
     const int error = errno;
     file = File();
     unlink(tempPath.c_str());

@@ -9,13 +9,12 @@
 namespace engine {
 namespace {
 
-constexpr size_t kBufferSize = 1 << 17;
 constexpr char kCtrlZ = 26;
 
 }  // namespace
 
-LineReader::LineReader(const std::string& path)
-    : file_(files::OpenToRead(path)), buf_(kBufferSize) {}
+LineReader::LineReader(const std::string& path, size_t bufferSize)
+    : file_(files::OpenToRead(path)), buf_(std::max<size_t>(1, bufferSize)) {}
 
 LineReader::~LineReader() = default;
 
@@ -27,6 +26,7 @@ bool LineReader::Fill() {
     eof_ = true;
     return false;
   }
+  fileRead_ += static_cast<std::int64_t>(n);
   end_ = n;
   return true;
 }
@@ -85,6 +85,7 @@ size_t LineReader::ReadRaw(char* buffer, size_t size) {
       eof_ = true;
       return 0;
     }
+    fileRead_ += static_cast<std::int64_t>(n);
   }
   if (const void* z = std::memchr(buffer, kCtrlZ, n)) {
     n = static_cast<size_t>(static_cast<const char*>(z) - buffer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +14,12 @@ namespace engine {
 // last line. Every other byte, zero included, belongs to the line. Lines have no length limit.
 class LineReader {
  public:
-  // Opens `path` for reading; throws IoError when it can't.
-  explicit LineReader(const std::string& path);
+  // How many bytes are read from the file at a time, unless a caller says otherwise.
+  static constexpr size_t kBufferSize = 1 << 17;
+
+  // Opens `path` for reading; throws IoError when it can't. `bufferSize` sets how many bytes
+  // are read from the file at a time (tests make it small, so that lines cross its ends).
+  explicit LineReader(const std::string& path, size_t bufferSize = kBufferSize);
   ~LineReader();
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
@@ -30,6 +35,11 @@ class LineReader {
   // data. For reading the rest otherwise than by lines: no line is read after it.
   size_t ReadRaw(char* buffer, size_t size);
 
+  // How many bytes of the file the lines and data handed out so far took.
+  std::int64_t Position() const { return fileRead_ - static_cast<std::int64_t>(end_ - pos_); }
+  // The file's size when it was opened.
+  std::int64_t Size() { return file_.Size(); }
+
  private:
   bool Fill();
   size_t FindLineEnd();
@@ -40,6 +50,7 @@ class LineReader {
   size_t end_ = 0;
   bool eof_ = false;
   bool stopped_ = false;
+  std::int64_t fileRead_ = 0;  // bytes read from the file so far
   std::string carry_;
 };
 

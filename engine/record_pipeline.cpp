@@ -9,8 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/record_scanner.h"
-
 namespace engine {
 namespace {
 
@@ -20,12 +18,12 @@ constexpr size_t kMaxWaiting = 64;
 constexpr std::chrono::milliseconds kWaitStep(10);
 
 struct Batch {
-  enum Kind { kRecords, kFirstLine, kEnd, kError };
+  enum Kind { kRecords, kStart, kEnd, kError };
   Kind kind = kRecords;
-  std::string texts;         // the records' texts, one after another
-  std::vector<size_t> ends;  // where each record's text ends in `texts`
-  size_t bytes = 0;          // what the records took of the log
-  std::int64_t lines = 0;    // the lines read by the batch's end (kEnd: all lines)
+  std::string texts;          // the records' texts, one after another
+  std::vector<size_t> ends;   // where each record's text ends in `texts`
+  size_t bytes = 0;           // what the records took of the log
+  std::int64_t position = 0;  // where in the file the batch ends (kEnd: the data)
   std::exception_ptr error;
 
   void Clear() {
@@ -33,7 +31,7 @@ struct Batch {
     texts.clear();
     ends.clear();
     bytes = 0;
-    lines = 0;
+    position = 0;
     error = nullptr;
   }
 };
@@ -87,6 +85,10 @@ class Channel {
     stopped_ = true;
     changed_.notify_all();
   }
+  bool Stopped() {
+    std::lock_guard lock(mutex_);
+    return stopped_;
+  }
   // Hands over an error after the batches waiting, when even its batch could not be handed over.
   void Fail(std::exception_ptr error) {
     std::lock_guard lock(mutex_);
@@ -104,34 +106,36 @@ class Channel {
 };
 
 // The reading thread's work: ScanRecords, its records gathered into batches.
-void Read(LineReader& reader, const std::string& wanted, size_t batchBytes, Channel& channel) {
+void Read(LineReader& reader, const std::string& wanted, size_t batchBytes, size_t blockSize,
+          Channel& channel) {
   Batch batch = channel.Empty();
   try {
     bool first = true;
-    const ScanHooks hooks{[&](size_t bytes) {
-                            batch.bytes += bytes;
-                            return batch.bytes >= batchBytes || batch.texts.size() >= batchBytes;
-                          },
-                          [&](std::int64_t lines) {
-                            if (first) {  // the serving at the first line, before any record
-                              first = false;
-                              Batch marker = channel.Empty();
-                              marker.kind = Batch::kFirstLine;
-                              marker.lines = lines;
-                              return channel.Put(std::move(marker));
-                            }
-                            batch.lines = lines;
-                            if (!channel.Put(std::move(batch))) return false;
-                            batch = channel.Empty();
-                            return true;
-                          },
-                          [&] { batch.ends.push_back(batch.texts.size()); },
-                          /*appendTexts=*/true};
+    ScanHooks hooks{[&](size_t bytes) {
+                      batch.bytes += bytes;
+                      return batch.bytes >= batchBytes || batch.texts.size() >= batchBytes;
+                    },
+                    [&](std::int64_t position) {
+                      if (first) {  // the serving before the first record
+                        first = false;
+                        Batch marker = channel.Empty();
+                        marker.kind = Batch::kStart;
+                        marker.position = position;
+                        return channel.Put(std::move(marker));
+                      }
+                      batch.position = position;
+                      if (!channel.Put(std::move(batch))) return false;
+                      batch = channel.Empty();
+                      return true;
+                    },
+                    [&] { batch.ends.push_back(batch.texts.size()); },
+                    /*appendTexts=*/true, [&] { return !channel.Stopped(); }};
     // The texts go straight into the batch under way.
-    const std::optional<std::int64_t> lines = ScanRecords(reader, wanted, batch.texts, hooks);
-    if (!lines) return;  // the caller stopped
+    const std::optional<std::int64_t> end =
+        ScanRecords(reader, wanted, batch.texts, hooks, blockSize);
+    if (!end) return;  // the caller stopped
     batch.kind = Batch::kEnd;
-    batch.lines = *lines;
+    batch.position = *end;
   } catch (...) {
     batch.kind = Batch::kError;
     batch.error = std::current_exception();
@@ -146,10 +150,13 @@ void Read(LineReader& reader, const std::string& wanted, size_t batchBytes, Chan
 // Stops the reading thread and waits for it, however the caller leaves.
 class ReadingThread {
  public:
-  ReadingThread(LineReader& reader, std::string wanted, size_t batchBytes, Channel& channel)
+  ReadingThread(LineReader& reader, std::string wanted, size_t batchBytes, size_t blockSize,
+                Channel& channel)
       : wanted_(std::move(wanted)),
         channel_(channel),
-        thread_([this, &reader, batchBytes] { Read(reader, wanted_, batchBytes, channel_); }) {}
+        thread_([this, &reader, batchBytes, blockSize] {
+          Read(reader, wanted_, batchBytes, blockSize, channel_);
+        }) {}
   ~ReadingThread() {
     channel_.Stop();
     thread_.join();
@@ -164,9 +171,10 @@ class ReadingThread {
 }  // namespace
 
 std::optional<std::int64_t> PipeRecords(LineReader& reader, std::string_view wanted,
-                                        const PipeHooks& hooks, size_t batchBytes) {
+                                        const PipeHooks& hooks, size_t batchBytes,
+                                        size_t blockSize) {
   Channel channel;
-  const ReadingThread thread(reader, std::string(wanted), batchBytes, channel);
+  const ReadingThread thread(reader, std::string(wanted), batchBytes, blockSize, channel);
   for (;;) {
     std::optional<Batch> batch = channel.Take(kWaitStep);
     if (!batch) {
@@ -179,14 +187,14 @@ std::optional<std::int64_t> PipeRecords(LineReader& reader, std::string_view wan
       from = end;
     }
     switch (batch->kind) {
-      case Batch::kFirstLine:
-        if (!hooks.serve(batch->lines)) return std::nullopt;
+      case Batch::kStart:
+        if (!hooks.serve(batch->position)) return std::nullopt;
         break;
       case Batch::kRecords:
-        if (hooks.due(batch->bytes) && !hooks.serve(batch->lines)) return std::nullopt;
+        if (hooks.due(batch->bytes) && !hooks.serve(batch->position)) return std::nullopt;
         break;
       case Batch::kEnd:
-        return batch->lines;
+        return batch->position;
       case Batch::kError:
         std::rethrow_exception(batch->error);
     }

@@ -51,22 +51,4 @@ HeaderEnd SkipHeader(LineReader& reader, const std::function<bool(size_t)>& onLi
   }
 }
 
-void ReadRecords(LineReader& reader, std::string& recordText,
-                 const std::function<bool(std::int64_t, size_t)>& onLine,
-                 const std::function<void()>& onRecord) {
-  recordText.clear();
-  std::int64_t linesRead = 0;
-  do {
-    const std::string_view line = reader.ReadLine();
-    const bool closesRecord = ContainsNoCase(line, "<eor>");
-    recordText += ' ';
-    recordText += line;
-    if (!onLine(++linesRead, line.size())) return;
-    if (closesRecord) {
-      onRecord();
-      recordText.clear();
-    }
-  } while (!reader.AtEnd());
-}
-
 }  // namespace engine

@@ -6,49 +6,29 @@
 #include <optional>
 
 #include "engine/byte_scan.h"
-#include "engine/line_ends.h"
 #include "engine/wide_scan.h"
 
 namespace engine {
 namespace {
 
-constexpr size_t kBlockSize = 1 << 18;
-
-// The lines of the data, counted a stretch at a time in the order the bytes come.
-class LineTally {
- public:
-  void Count(const char* data, size_t size) {
-    if (size == 0) return;
-    ends_ += CountLineEnds(data, size, afterCr_);
-    afterCr_ = data[size - 1] == '\r';
-    openLine_ = !afterCr_ && data[size - 1] != '\n';
-  }
-  // The lines that have ended so far.
-  std::int64_t Ended() const { return ends_; }
-  // All lines: a last one without a line end counts.
-  std::int64_t Total() const { return ends_ + (openLine_ ? 1 : 0); }
-
- private:
-  std::int64_t ends_ = 0;
-  bool afterCr_ = false;
-  bool openLine_ = false;  // text follows the last line end
-};
-
 // The data after the header in a buffer that holds the record under way and what has been read
 // after it; the record's bytes stay where they are until it closes.
 class Scanner {
  public:
-  Scanner(LineReader& reader, std::string_view wanted, std::string& text, const ScanHooks& hooks)
+  Scanner(LineReader& reader, std::string_view wanted, std::string& text, const ScanHooks& hooks,
+          size_t blockSize)
       : reader_(reader),
         wanted_(wanted),
         text_(text),
         hooks_(hooks),
-        buf_(new char[kBlockSize]),
-        capacity_(kBlockSize) {}
+        blockSize_(std::max<size_t>(blockSize, 2)),
+        buf_(new char[blockSize_]),
+        capacity_(blockSize_),
+        base_(reader.Position()) {}
 
   std::optional<std::int64_t> Run() {
-    if (!More()) return 0;
-    if (!hooks_.serve(1)) return std::nullopt;  // at the first line, as a reading by lines does
+    if (!More()) return stopped_ ? std::nullopt : std::optional(base_);
+    if (!hooks_.serve(base_)) return std::nullopt;  // before the first record
     size_t scanFrom = 0;  // where the search for the record's end goes on, from start_
     for (;;) {
       const size_t at = FindRecordEnd(buf_.get(), start_ + scanFrom, end_);
@@ -66,6 +46,7 @@ class Scanner {
         if (lineEnd < end_) break;
         lineFrom = end_ - start_;
         if (!More()) {
+          if (stopped_) return std::nullopt;
           lineEnd = end_;
           break;
         }
@@ -88,13 +69,11 @@ class Scanner {
         }
       }
       scanFrom = 0;
-      if (hooks_.due(bytes + 1)) {
-        CountTo(start_);
-        if (!hooks_.serve(tally_.Ended())) return std::nullopt;
-      }
+      if (hooks_.due(bytes + 1) && !hooks_.serve(base_ + static_cast<std::int64_t>(start_)))
+        return std::nullopt;
     }
-    CountTo(end_);
-    return tally_.Total();
+    if (stopped_) return std::nullopt;
+    return base_ + static_cast<std::int64_t>(end_);
   }
 
  private:
@@ -102,22 +81,21 @@ class Scanner {
     return from + FindFirstOf3(buf_.get() + from, end_ - from, '\r', '\n', '\n');
   }
 
-  void CountTo(size_t upTo) {
-    if (upTo > counted_) tally_.Count(buf_.get() + counted_, upTo - counted_);
-    counted_ = std::max(counted_, upTo);
-  }
-
   // Reads more data after what the buffer holds, first moving the record under way to its
-  // front (and making room for a record larger than it); false at the end of the data.
+  // front (and making room for a record larger than it); false at the end of the data, or when
+  // the caller stopped the reading (stopped_).
   bool More() {
     if (atEnd_) return false;
-    CountTo(start_);  // what leaves the buffer is counted first
+    if (hooks_.keepReading && !hooks_.keepReading()) {
+      stopped_ = true;
+      return false;
+    }
     const size_t kept = end_ - start_;
     if (start_ > 0) std::memmove(buf_.get(), buf_.get() + start_, kept);
-    counted_ -= start_;
+    base_ += static_cast<std::int64_t>(start_);
     start_ = 0;
     end_ = kept;
-    if (capacity_ - end_ < kBlockSize / 2) {
+    if (capacity_ - end_ < blockSize_ / 2) {
       // A record that fills the buffer: twice the room.
       std::unique_ptr<char[]> larger(new char[2 * capacity_]);
       std::memcpy(larger.get(), buf_.get(), end_);
@@ -141,21 +119,23 @@ class Scanner {
   std::string_view wanted_;
   std::string& text_;
   const ScanHooks& hooks_;
+  const size_t blockSize_;
   std::unique_ptr<char[]> buf_;  // not cleared first: only what was read is looked at
   size_t capacity_;
-  size_t start_ = 0;    // where the record under way begins
-  size_t end_ = 0;      // the end of the data in the buffer
-  size_t counted_ = 0;  // the lines before this place are counted
+  std::int64_t base_;  // the position in the file of the buffer's first byte
+  size_t start_ = 0;   // where the record under way begins
+  size_t end_ = 0;     // the end of the data in the buffer
   bool atEnd_ = false;
+  bool stopped_ = false;
   bool skipLineFeed_ = false;
-  LineTally tally_;
 };
 
 }  // namespace
 
 std::optional<std::int64_t> ScanRecords(LineReader& reader, std::string_view wanted,
-                                        std::string& recordText, const ScanHooks& hooks) {
-  return Scanner(reader, wanted, recordText, hooks).Run();
+                                        std::string& recordText, const ScanHooks& hooks,
+                                        size_t blockSize) {
+  return Scanner(reader, wanted, recordText, hooks, blockSize).Run();
 }
 
 }  // namespace engine

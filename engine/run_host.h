@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// What a conversion run needs of the window: its inputs, the progress bar, the message boxes and
-// a chance to serve pending events between lines now and then.
+// What a conversion run needs of the window: its inputs, the progress bar (by bytes of the log),
+// the message boxes and a chance to serve pending events now and then.
 class RunHost {
  public:
   virtual ~RunHost() = default;
@@ -27,7 +27,8 @@ class RunHost {
   // Lets the window handle its pending events; returns false when the run must stop at once
   // (the window is closing), in which case nothing is written and no summary is shown.
   virtual bool ProcessPendingEvents() = 0;
-  // How long the run goes on between two servings of pending events (zero: after every line).
+  // How long the run goes on between two servings of pending events (zero: after every
+  // record).
   virtual std::chrono::nanoseconds EventInterval() { return kEventInterval; }
 
   // A message box captioned "Error" with the error icon.

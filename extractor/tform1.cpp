@@ -355,7 +355,7 @@ void TForm1::Button4Click() {
   stopRequested_ = false;
   RunCommand(this, [this] { engine::RunConversion(*this, state_, awards_); });
   running_ = false;
-  // The bar shows the exact count of lines read once the run is over.
+  // The bar shows where the run got to once it is over: full after a whole run.
   ProgressBar1->setValue(ProgressValue(progressPosition_));
   if (closeAfterRun_) {
     closeAfterRun_ = false;

@@ -70,8 +70,8 @@ class TForm1 : public QWidget, public engine::RunHost, public data::CountryListV
   void ShowPlainMessage(const std::string& caption, const std::string& text) override;
   void RequestEnd() override { endRequested_ = true; }
 
-  // For tests that act at a given line of a run: serve pending events after every line (zero)
-  // or at another interval. The program itself keeps engine::kEventInterval.
+  // For tests that act at a given record of a run: serve pending events after every record
+  // (zero) or at another interval. The program itself keeps engine::kEventInterval.
   void setEventIntervalForTesting(std::chrono::nanoseconds interval) { eventInterval_ = interval; }
 
   // The conversion state: the switches and labels as the next record will read them.
@@ -95,7 +95,7 @@ class TForm1 : public QWidget, public engine::RunHost, public data::CountryListV
   // path, or an empty text when the dialog was cancelled.
   QString Browse(const QStringList& filters);
 
-  // The bar's value for a count of lines read.
+  // The bar's value for a position in the log (bytes gone through).
   int ProgressValue(std::int64_t position) const;
   data::Settings CollectSettings() const;
   // Asks whether to close without the settings that could not be saved; true for Yes.

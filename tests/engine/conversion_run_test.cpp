@@ -71,9 +71,13 @@ TEST_F(RunTest, WholeRunWritesSortedListAndSummary) {
       "AL,ZZ     - Worked\r\nCT,YY     - Confirm.\r\nMA,XX     - Worked\r\nU2     - Worked\r\n");
   EXPECT_EQ(host.infos, std::vector<std::string>{"Analize is finished!\n4 records are saved."});
   EXPECT_TRUE(host.errors.empty());
-  EXPECT_EQ(host.progressMaximum, 12);
-  EXPECT_EQ(host.progressPosition, 9);  // the three header lines are not counted
-  EXPECT_EQ(host.eventRounds, 13);      // once while counting, then once a line
+  // The bar goes by bytes, from the file's size, and ends full.
+  const auto size = static_cast<std::int64_t>(ReadFile(host.source).size());
+  EXPECT_EQ(host.progressMaximum, size);
+  EXPECT_EQ(host.progressPosition, size);
+  // Served after each of the three header lines, before the first record, after each of the
+  // four records, and with the full bar.
+  EXPECT_EQ(host.eventRounds, 9);
   EXPECT_FALSE(host.progressVisible);
   EXPECT_EQ(state.entityTag, "<DXCC:3>291");
 }
@@ -139,7 +143,7 @@ TEST_F(RunTest, EmptyPathsStopBeforeAnything) {
   EXPECT_EQ(host.progressMaximum, -1);
 }
 
-TEST_F(RunTest, UnopenableSourceAtTheCount) {
+TEST_F(RunTest, UnopenableSourceChangesNothing) {
   // The run stops before anything is changed: the list of the last run and the tag stay.
   list.Add("FROM THE LAST RUN     - Worked");
   state.entityTag = "<DXCC:1>1";
@@ -184,14 +188,13 @@ TEST_F(RunTest, LogsWithoutAHeaderAreReadFromTheirFirstLine) {
   struct Case {
     const char* what;
     std::string bytes;
-    std::int64_t lines;  // the count, all of which are read
   };
   const Case cases[] = {
-      {"CR LF", records, 4},
-      {"LF", "<DXCC:3>291 <CNTY:2>AB <EOR>\n<DXCC:3>291\n<CNTY:2>CD <QSL_RCVD:1>Y\n<eor>\n", 4},
-      {"a byte order mark", "\xEF\xBB\xBF" + records, 4},
-      {"blank lines and spaces first", "\r\n \t\r\n\n  " + records, 7},
-      {"a byte order mark and spaces", "\xEF\xBB\xBF  \r\n" + records, 5},
+      {"CR LF", records},
+      {"LF", "<DXCC:3>291 <CNTY:2>AB <EOR>\n<DXCC:3>291\n<CNTY:2>CD <QSL_RCVD:1>Y\n<eor>\n"},
+      {"a byte order mark", "\xEF\xBB\xBF" + records},
+      {"blank lines and spaces first", "\r\n \t\r\n\n  " + records},
+      {"a byte order mark and spaces", "\xEF\xBB\xBF  \r\n" + records},
   };
   for (const Case& c : cases) {
     std::filesystem::remove(host.output);
@@ -201,8 +204,9 @@ TEST_F(RunTest, LogsWithoutAHeaderAreReadFromTheirFirstLine) {
     EXPECT_TRUE(host.errors.empty()) << c.what;
     EXPECT_EQ(Output(), "AB     - Worked\r\nCD     - Confirm.\r\n") << c.what;
     EXPECT_EQ(host.infos, std::vector<std::string>{"Analize is finished!\n2 records are saved."});
-    EXPECT_EQ(host.progressMaximum, c.lines) << c.what;
-    EXPECT_EQ(host.progressPosition, c.lines) << c.what;
+    // Read from the start: the bar goes from empty to full.
+    EXPECT_EQ(host.progressMaximum, static_cast<std::int64_t>(c.bytes.size())) << c.what;
+    EXPECT_EQ(host.progressPosition, static_cast<std::int64_t>(c.bytes.size())) << c.what;
   }
 }
 
@@ -235,8 +239,8 @@ TEST_F(RunTest, InputsChangedDuringTheRun) {
   Source(kHeader + "<DXCC:3>291 <CNTY:1>A <APP_LOGGER32_USER_2:1>B <EOR>\r\n" +
          "<DXCC:3>291 <CNTY:1>C <APP_LOGGER32_USER_2:1>D <EOR>\r\n");
   const std::string laterOutput = dir.File("later.txt");
-  host.onEvents = [&](std::int64_t line) {
-    if (line == 1) {  // after the first record's line, before its analysis
+  host.onEvents = [&](std::int64_t position) {
+    if (position == static_cast<std::int64_t>(kHeader.size())) {  // before the first record
       state.user2On = false;
       state.workedLabel = "QSO";
     }
@@ -248,36 +252,39 @@ TEST_F(RunTest, InputsChangedDuringTheRun) {
   EXPECT_FALSE(Exists(dir.File("out.txt")));
 }
 
-TEST_F(RunTest, EventsServedByTimeStillShowTheFirstAndLastLine) {
+TEST_F(RunTest, EventsServedByTimeStillShowTheStartAndAFullBar) {
   std::string log = kHeader;
   for (int i = 0; i < 2000; ++i)
     log += "<DXCC:3>291\r\n<CNTY:4>C" + std::to_string(100 + i % 900) + "\r\n<EOR>\r\n";
   Source(log);
   host.interval = std::chrono::hours(1);
   std::vector<std::int64_t> served;
-  host.onEvents = [&](std::int64_t line) {
-    served.push_back(line);
+  host.onEvents = [&](std::int64_t position) {
+    served.push_back(position);
     return true;
   };
   Run();
-  // Once while counting and once in the header search (before any position), at the first
-  // line, then none until the interval has passed, then with the final count.
-  EXPECT_EQ(served, (std::vector<std::int64_t>{0, 0, 1, 6000}));
-  EXPECT_EQ(host.progressPosition, 6000);
+  // Once in the header search (before any position), before the first record, then none until
+  // the interval has passed, then with the bar full.
+  const auto size = static_cast<std::int64_t>(log.size());
+  EXPECT_EQ(served,
+            (std::vector<std::int64_t>{0, static_cast<std::int64_t>(kHeader.size()), size}));
+  EXPECT_EQ(host.progressPosition, size);
   EXPECT_EQ(host.infos.back(), "Analize is finished!\n900 records are saved.");
 }
 
 TEST_F(RunTest, CloseAtTheFinalServingWritesNothing) {
   Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n<DXCC:3>291 <CNTY:1>B <EOR>\r\n");
   host.interval = std::chrono::hours(1);
-  host.onEvents = [](std::int64_t line) { return line < 2; };
+  const auto size = static_cast<std::int64_t>(ReadFile(host.source).size());
+  host.onEvents = [&](std::int64_t position) { return position < size; };
   Run();
-  EXPECT_EQ(host.eventRounds, 4);
+  EXPECT_EQ(host.eventRounds, 3);  // the header, before the first record, the full bar
   EXPECT_FALSE(Exists(host.output));
   EXPECT_TRUE(host.infos.empty());
 }
 
-TEST_F(RunTest, StopWhileCountingChangesNothing) {
+TEST_F(RunTest, StopInTheHeaderSearchChangesNothing) {
   Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n");
   list.Add("FROM AN EARLIER RUN     - Worked");
   host.onEvents = [](std::int64_t) { return false; };
@@ -290,7 +297,7 @@ TEST_F(RunTest, StopWhileCountingChangesNothing) {
   EXPECT_TRUE(host.errors.empty());
 }
 
-TEST_F(RunTest, SourceEditedWhileCountingIsNotRead) {
+TEST_F(RunTest, SourceEditedDuringTheRunIsNotRead) {
   Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n");
   const std::string counted = host.source;
   WriteFile(dir.File("other.adi"), kHeader + "<DXCC:3>291 <CNTY:1>B <EOR>\r\n");
@@ -304,23 +311,13 @@ TEST_F(RunTest, SourceEditedWhileCountingIsNotRead) {
 
 TEST_F(RunTest, StoppedRunWritesNothing) {
   Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n<DXCC:3>291 <CNTY:1>B <EOR>\r\n");
-  host.onEvents = [](std::int64_t line) { return line < 2; };
+  host.onEvents = [&](std::int64_t position) {
+    return position < static_cast<std::int64_t>(kHeader.size());  // stop before the first record
+  };
   Run();
   EXPECT_FALSE(Exists(host.output));
   EXPECT_TRUE(host.infos.empty());
   EXPECT_TRUE(host.errors.empty());
-}
-
-TEST_F(RunTest, SourceGoneOrUnreadableAfterTheCount) {
-  Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n");
-  host.onMaximum = [&] { std::filesystem::remove(host.source); };
-  EXPECT_EQ(RunExpectingError(), "File not found");
-  host.onMaximum = [&] {
-    std::filesystem::remove(host.source);
-    std::filesystem::create_directory(host.source);
-  };
-  Source(kHeader);
-  EXPECT_EQ(RunExpectingError(), "File access denied");
 }
 
 #ifndef _WIN32  // resource limits, signals and links of POSIX systems
@@ -347,23 +344,25 @@ TEST_F(RunTest, TooManyOpenFiles) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer runtime needs free descriptors of its own to check and report";
 #endif
+  // Every descriptor used up under a small limit: the source can't be opened, which is the
+  // message of a source that can't be opened, and nothing changes.
   Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n");
+  list.Add("FROM THE LAST RUN     - Worked");
   rlimit old{};
   getrlimit(RLIMIT_NOFILE, &old);
   std::vector<int> held;
-  host.onMaximum = [&] {
-    // Use up every descriptor left under a small limit before the source is opened.
-    rlimit low = old;
-    low.rlim_cur = 64;
-    setrlimit(RLIMIT_NOFILE, &low);
-    for (int fd; (fd = dup(0)) >= 0;)
-      held.push_back(fd);
-  };
+  rlimit low = old;
+  low.rlim_cur = 64;
+  setrlimit(RLIMIT_NOFILE, &low);
+  for (int fd; (fd = dup(0)) >= 0;)
+    held.push_back(fd);
   const std::string message = RunExpectingError();
   for (int fd : held)
     close(fd);
   setrlimit(RLIMIT_NOFILE, &old);
-  EXPECT_EQ(message, "Too many open files");
+  EXPECT_EQ(message, "Cannot open file " + host.source);
+  EXPECT_EQ(list.Count(), 1u);
+  EXPECT_EQ(host.progressMaximum, -1);
 }
 #endif
 

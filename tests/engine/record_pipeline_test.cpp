@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/errors.h"
+#include "engine/record_reader.h"
 #include "support/record_logs.h"
 #include "support/temp_dir.h"
 #ifndef _WIN32
@@ -17,71 +20,72 @@
 
 namespace {
 
-using testing_support::ByLines;
+using testing_support::AtRecordEnd;
+using testing_support::kReadSizes;
+using testing_support::PlainRecords;
 using testing_support::RandomLog;
 using testing_support::Reading;
+using testing_support::ReadSizes;
 using testing_support::TempDir;
 using testing_support::WriteFile;
 
-// Reads on the second thread with batches of `batchBytes`, serving whenever the pipe says due;
+// Reads on the second thread with the given sizes, serving whenever the pipe says due;
 // `stopAtServe` (from 1) makes that serving stop the reading.
-Reading Piped(const std::string& path, std::string_view wanted, size_t batchBytes,
+Reading Piped(const std::string& path, std::string_view wanted, ReadSizes sizes,
               int stopAtServe = 0) {
   Reading r;
-  engine::LineReader reader(path);
+  engine::LineReader reader(path, sizes.lineBuffer);
   EXPECT_EQ(engine::SkipHeader(reader), engine::HeaderEnd::kFound);
   const engine::PipeHooks hooks{[](size_t) { return true; },
-                                [&](std::int64_t lines) {
-                                  r.served.push_back(lines);
+                                [&](std::int64_t position) {
+                                  r.served.push_back(position);
                                   return static_cast<int>(r.served.size()) != stopAtServe;
                                 },
                                 [&](std::string_view text) { r.records.emplace_back(text); },
                                 [] { return true; }};
-  r.lines = engine::PipeRecords(reader, wanted, hooks, batchBytes).value_or(-1);
+  r.end = engine::PipeRecords(reader, wanted, hooks, sizes.batch, sizes.block).value_or(-1);
   return r;
 }
 
-TEST(RecordPipeline, HandsOverTheRecordsAndCountsOfTheReadingByLines) {
+TEST(RecordPipeline, HandsOverTheRecordsOfThePlainReadingAtEverySize) {
   TempDir dir;
   const std::string path = dir.File("log.adi");
-  for (unsigned seed = 1; seed <= 4; ++seed) {
-    WriteFile(path, RandomLog(seed, seed * 150'000));
-    const Reading lines = ByLines(path);
-    for (size_t batchBytes : {size_t{1}, size_t{500}, engine::kPipeBatchBytes}) {
-      const Reading piped = Piped(path, "", batchBytes);
-      EXPECT_EQ(piped.records, lines.records) << seed << " " << batchBytes;
-      EXPECT_EQ(piped.lines, lines.lines) << seed << " " << batchBytes;
-      // Served at the first line, then at ends of records with the lines read by them.
-      ASSERT_FALSE(piped.served.empty());
-      EXPECT_EQ(piped.served.front(), 1);
+  for (unsigned seed = 1; seed <= 3; ++seed) {
+    const std::string log = RandomLog(seed, seed * 20'000);
+    WriteFile(path, log);
+    const Reading plain = PlainRecords(log);
+    for (const ReadSizes& sizes : kReadSizes) {
+      const Reading piped = Piped(path, "", sizes);
+      const std::string at = std::to_string(seed) + " " + std::to_string(sizes.block);
+      EXPECT_EQ(piped.records, plain.records) << at;
+      EXPECT_EQ(piped.end, plain.end) << at;
+      // Served where the records begin, then at ends of records.
+      ASSERT_FALSE(piped.served.empty()) << at;
+      EXPECT_EQ(piped.served.front(), plain.start) << at;
       for (size_t i = 1; i < piped.served.size(); ++i) {
-        EXPECT_LE(piped.served[i - 1], piped.served[i]);
-        EXPECT_TRUE(
-            std::binary_search(lines.recordEnds.begin(), lines.recordEnds.end(), piped.served[i]))
-            << piped.served[i];
+        EXPECT_LE(piped.served[i - 1], piped.served[i]) << at;
+        EXPECT_TRUE(AtRecordEnd(plain, piped.served[i])) << at << ": " << piped.served[i];
       }
-      if (batchBytes == 1) {
-        EXPECT_EQ(piped.served.size(), lines.records.size() + 1);
-      }
+      // Batches of one byte: a serving after every record.
+      if (sizes.batch == 1) EXPECT_EQ(piped.served.size(), plain.records.size() + 1) << at;
     }
   }
   // Only the records that may hold what is wanted.
-  const Reading lines = ByLines(path);
+  const Reading plain = PlainRecords(RandomLog(3, 60'000));
   std::vector<std::string> holding;
-  for (const std::string& record : lines.records) {
+  for (const std::string& record : plain.records) {
     if (record.find(":3>291") != std::string::npos) holding.push_back(record);
   }
-  EXPECT_EQ(Piped(path, ":3>291", 700).records, holding);
+  EXPECT_EQ(Piped(path, ":3>291", {64, 64, 700}).records, holding);
 }
 
 TEST(RecordPipeline, StopsWhereTheCallerSays) {
   TempDir dir;
   const std::string path = dir.File("log.adi");
   WriteFile(path, RandomLog(5, 300'000));
-  const Reading lines = ByLines(path);
   for (int stopAt : {1, 2, 40}) {
-    const Reading piped = Piped(path, "", 1, stopAt);
-    EXPECT_EQ(piped.lines, -1);
+    const Reading piped = Piped(path, "", {1 << 18, 1 << 17, 1}, stopAt);
+    EXPECT_EQ(piped.end, -1);
     ASSERT_EQ(piped.served.size(), static_cast<size_t>(stopAt));
     // Every record up to the serving that stopped, and none after it.
     EXPECT_EQ(piped.records.size(), static_cast<size_t>(stopAt - 1));
@@ -104,12 +108,33 @@ TEST(RecordPipeline, AnErrorOfTheCallerStopsTheReading) {
   EXPECT_EQ(records, 3);
 }
 
-#ifndef _WIN32  // a read that fails: through a wrapper of read()
+#ifndef _WIN32  // reads that fail or come short: through a wrapper of read()
+TEST(RecordPipeline, AStopDuringAStretchWithoutARecordEndEndsTheReadingSoon) {
+  // A wrong file with a header end, then a long stretch without "<eor>", read slowly: the
+  // reading thread learns of the caller's stop before its next block, so the caller's return
+  // does not wait for the stretch to be read.
+  TempDir dir;
+  const std::string path = dir.File("log.adi");
+  WriteFile(path, "<EOH>\r\n<A> <EOR>\r\n" + std::string(4'000'000, 'x'));
+  engine::LineReader reader(path);
+  ASSERT_EQ(engine::SkipHeader(reader), engine::HeaderEnd::kFound);
+  int waits = 0;
+  const engine::PipeHooks hooks{[](size_t) { return true; }, [](std::int64_t) { return true; },
+                                [](std::string_view) {}, [&] { return ++waits < 2; }};
+  testing_support::ShortReads(16);
+  const std::optional<std::int64_t> end = engine::PipeRecords(reader, "", hooks, 1, 4096);
+  testing_support::ShortReads(0);
+  EXPECT_FALSE(end.has_value());
+  EXPECT_EQ(waits, 2);
+  EXPECT_LT(reader.Position(), 2'000'000);  // far from the stretch's end
+}
+
 TEST(RecordPipeline, AFailedReadComesAfterTheRecordsBeforeIt) {
   TempDir dir;
   const std::string path = dir.File("log.adi");
-  WriteFile(path, RandomLog(8, 3'000'000));
-  const Reading lines = ByLines(path);
+  const std::string log = RandomLog(8, 3'000'000);
+  WriteFile(path, log);
+  const Reading plain = PlainRecords(log);
   engine::LineReader reader(path);
   ASSERT_EQ(engine::SkipHeader(reader), engine::HeaderEnd::kFound);
   std::vector<std::string> records;
@@ -125,8 +150,8 @@ TEST(RecordPipeline, AFailedReadComesAfterTheRecordsBeforeIt) {
   }
   testing_support::ClearReadFault();
   ASSERT_FALSE(records.empty());
-  ASSERT_LT(records.size(), lines.records.size());
-  EXPECT_TRUE(std::equal(records.begin(), records.end(), lines.records.begin()));
+  ASSERT_LT(records.size(), plain.records.size());
+  EXPECT_TRUE(std::equal(records.begin(), records.end(), plain.records.begin()));
 }
 #endif
 

@@ -13,7 +13,6 @@
 #include "engine/award_list.h"
 #include "engine/errors.h"
 #include "engine/file_system.h"
-#include "engine/line_count.h"
 #include "engine/line_reader.h"
 #include "engine/long_path_win32.h"
 #include "engine/output_file.h"
@@ -56,7 +55,6 @@ TEST(WindowsFiles, SourceHeldForWritingByAnotherProgram) {
   WriteFile(log, "<EOH>\r\n<DXCC:3>291 <CNTY:2>AB <EOR>\r\n");
   Held writer(log, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
   ASSERT_TRUE(writer.ok());
-  EXPECT_EQ(ErrorOf([&] { engine::CountLines(log); }), "Cannot open file " + log);
   EXPECT_EQ(ErrorOf([&] { engine::LineReader reader(log); }),
             "I/O error " + std::to_string(ERROR_SHARING_VIOLATION));
 }
@@ -220,7 +218,6 @@ TEST(WindowsFiles, DevicesAndPipesAreRefusedWithoutWaiting) {
   engine::AwardList list;
   list.Add("A     - Worked");
   for (const std::string& name : {std::string("NUL"), pipe}) {
-    EXPECT_EQ(ErrorOf([&] { engine::CountLines(name); }), "Cannot open file " + name) << name;
     EXPECT_EQ(ErrorOf([&] { engine::LineReader reader(name); }), "File access denied") << name;
     EXPECT_EQ(ErrorOf([&] { engine::AppendLines(name, list); }), "File access denied") << name;
   }
@@ -304,7 +301,6 @@ TEST(WindowsFiles, RunAndSettingsWithLongPaths) {
   const std::string log = named(".adi"), out = named(".txt");
   ASSERT_EQ(log.size(), 300u);
   WriteFile(log, "<EOH>\r\n<DXCC:3>291 <CNTY:2>AB <EOR>\r\n");
-  EXPECT_EQ(engine::CountLines(log), 2);
   engine::LineReader reader(log);
   EXPECT_EQ(reader.ReadLine(), "<EOH>");
   engine::AwardList list;

@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes as a log through the line count, the line reader, the header and record
-// reading, the record analysis and the output file, as a run does, and holds every result
+// Feeds arbitrary bytes as a log through the line reader, the header search, the record reading
+// (a block at a time on the second thread, with small blocks), the record analysis and the output
+// file, as a run does, and holds every result
 // against a second reading written from the rules alone (reference_reading.cpp: record joining,
 // field lengths in all their forms, cleaning, the status, the list rules, the append). It also
 // checks what must hold of any list: sorted and unique without regard to case, and no value both
@@ -18,7 +19,6 @@
 #include "engine/award_list.h"
 #include "engine/entity_tag.h"
 #include "engine/errors.h"
-#include "engine/line_count.h"
 #include "engine/line_reader.h"
 #include "engine/output_file.h"
 #include "engine/record_pipeline.h"
@@ -83,65 +83,42 @@ void RunAndCompare(MemoryFile& log, MemoryFile& output, const std::string& bytes
   state.confirmByEqsl = choices.eqsl;
   Check(state.entityTag == reference::EntityTag(choices.countryLine));
 
-  // The engine's run, stopping where a real run stops.
+  // The engine's reading, as a run reads: the header by lines, then the records a block at a
+  // time on the second thread. The sizes of the blocks, of the line reader's buffer and of the
+  // batches are small and vary with the input, so that every mark, line end, tag and record
+  // crosses block ends, and servings between batches come often.
   engine::AwardList list;
   bool headerFound = false;
   bool noHeader = false;
   std::optional<std::string> error;
-  std::int64_t linesRead = 0;
   {
+    const size_t block = 2 + bytes.size() % 61, buffer = 1 + bytes.size() % 37;
     std::optional<engine::LineReader> reader;
-    reader.emplace(log.path);
+    reader.emplace(log.path, buffer);
     const engine::HeaderEnd header = engine::SkipHeader(*reader);
     headerFound = header == engine::HeaderEnd::kFound || header == engine::HeaderEnd::kNoHeader;
     noHeader = header == engine::HeaderEnd::kNoHeader;
-    if (noHeader) reader.emplace(log.path);
+    if (noHeader) reader.emplace(log.path, buffer);
     if (headerFound) {
-      std::int64_t lines = 0;
+      std::int64_t lastServed = reader->Position();
+      const engine::PipeHooks hooks{
+          [](size_t) { return true; },
+          [&](std::int64_t position) {  // positions only go forward, within the file
+            Check(position >= lastServed && position <= static_cast<std::int64_t>(bytes.size()));
+            lastServed = position;
+            return true;
+          },
+          [&](std::string_view text) {
+            engine::AnalyzeRecord(state, list, text, /*tailFound=*/true);
+          },
+          [] { return true; }};
       try {
-        engine::ReadRecords(
-            *reader, state.recordText,
-            [&](std::int64_t n, size_t) {
-              Check(n == ++lines);
-              linesRead = n;
-              return true;
-            },
-            [&] { engine::AnalyzeRecord(state, list); });
+        const std::optional<std::int64_t> end = engine::PipeRecords(
+            *reader, engine::EntityTagTail(state.entityTag), hooks, 1 + bytes.size() % 200, block);
+        Check(end && *end >= lastServed && *end <= static_cast<std::int64_t>(bytes.size()));
       } catch (const engine::AppError& e) {
         error = e.what();
       }
-    }
-  }
-
-  // The same a block at a time, as the program reads when it serves events by time: the same
-  // list, error and count of lines.
-  {
-    engine::AwardList blockList;
-    std::optional<std::string> blockError;
-    std::optional<engine::LineReader> reader;
-    reader.emplace(log.path);
-    const engine::HeaderEnd header = engine::SkipHeader(*reader);
-    if (header == engine::HeaderEnd::kNoHeader) reader.emplace(log.path);
-    if (header == engine::HeaderEnd::kFound || header == engine::HeaderEnd::kNoHeader) {
-      engine::ConversionState blockState = state;
-      // On the second thread, as a run does, with batches of a few records so that the
-      // servings between them come often.
-      const engine::PipeHooks hooks{[](size_t) { return true; }, [](std::int64_t) { return true; },
-                                    [&](std::string_view text) {
-                                      engine::AnalyzeRecord(blockState, blockList, text,
-                                                            /*tailFound=*/true);
-                                    },
-                                    [] { return true; }};
-      std::optional<std::int64_t> blockLines;
-      try {
-        blockLines = engine::PipeRecords(*reader, engine::EntityTagTail(blockState.entityTag),
-                                         hooks, 1 + bytes.size() % 200);
-      } catch (const engine::AppError& e) {
-        blockError = e.what();
-      }
-      Check(blockError == error);
-      Check(Lines(blockList) == Lines(list));
-      if (!error) Check(blockLines && *blockLines == linesRead);
     }
   }
 
@@ -180,10 +157,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static MemoryFile log, output;
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   log.Set(bytes);
-  Check(engine::CountLines(log.path) == reference::CountLines(bytes));
-  // Counted in two halves at once, as a large log is.
-  Check(engine::CountLines(
-            log.path, [](size_t) { return true; }, 1) == reference::CountLines(bytes));
 
   reference::Choices choices;
   choices.countryLine = size > 0 && data[0] < 32 ? "    1 CANADA" : "  291 USA";

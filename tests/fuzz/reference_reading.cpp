@@ -198,16 +198,6 @@ bool WithoutHeader(std::string_view log) {
 
 }  // namespace
 
-std::int64_t CountLines(std::string_view log) {
-  log = log.substr(0, log.find('\0'));
-  std::int64_t count = 0;
-  for (size_t i = 0; i < log.size(); ++i) {
-    if (log[i] == '\r' || (log[i] == '\n' && (i == 0 || log[i - 1] != '\r'))) ++count;
-  }
-  if (!log.empty() && log.back() != '\r' && log.back() != '\n') ++count;
-  return count;
-}
-
 std::string EntityTag(std::string_view countryLine) {
   size_t start = 0;
   while (start < countryLine.size() && Blank(countryLine[start]))

@@ -28,9 +28,6 @@ struct Result {
   std::vector<std::string> lines;
 };
 
-// The lines of `log` as the progress bar counts them.
-std::int64_t CountLines(std::string_view log);
-
 // The entity tag built from a country line.
 std::string EntityTag(std::string_view countryLine);
 

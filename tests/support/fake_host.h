@@ -19,11 +19,12 @@ class FakeHost : public engine::RunHost {
   bool progressVisible = false;
   std::vector<std::string> errors, infos;
   std::int64_t eventRounds = 0;
-  // How often the run serves events; zero (after every line) unless a test sets it.
+  // How often the run serves events; zero (after every record) unless a test sets it.
   std::chrono::nanoseconds interval{0};
-  // Called with the line count whenever pending events are served; returns false to stop the run.
+  // Called with the bar's position whenever pending events are served; returns false to stop
+  // the run.
   std::function<bool(std::int64_t)> onEvents;
-  // Called when the progress maximum is set (right after the line count).
+  // Called when the progress maximum is set (once the header search has read the log).
   std::function<void()> onMaximum;
 
   std::string SourcePath() override { return source; }

@@ -9,7 +9,8 @@ extern "C" ssize_t __real_read(int fd, void* buffer, size_t size);
 
 namespace {
 std::atomic<int> goodReadsLeft = -1;  // -1: no fault (reads may come from a second thread)
-}
+std::atomic<size_t> mostPerRead = 0;  // 0: as many bytes as asked
+}  // namespace
 
 extern "C" ssize_t __wrap_read(int fd, void* buffer, size_t size) {
   if (goodReadsLeft == 0) {
@@ -17,7 +18,8 @@ extern "C" ssize_t __wrap_read(int fd, void* buffer, size_t size) {
     return -1;
   }
   if (goodReadsLeft > 0) --goodReadsLeft;
-  return __real_read(fd, buffer, size);
+  const size_t most = mostPerRead;
+  return __real_read(fd, buffer, most > 0 && size > most ? most : size);
 }
 
 namespace testing_support {
@@ -27,6 +29,9 @@ void FailReadsAfter(int goodReads) {
 }
 void ClearReadFault() {
   goodReadsLeft = -1;
+}
+void ShortReads(size_t most) {
+  mostPerRead = most;
 }
 
 }  // namespace testing_support

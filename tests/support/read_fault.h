@@ -10,4 +10,8 @@ namespace testing_support {
 void FailReadsAfter(int goodReads);
 void ClearReadFault();
 
+// Makes the program's own reads return at most `most` bytes each (0: as many as asked), as a
+// pipe, a network share or a slow disk may.
+void ShortReads(size_t most);
+
 }  // namespace testing_support

@@ -6,8 +6,6 @@
 
 #include "window/window_fixture.h"
 #ifndef _WIN32
-#include <cerrno>
-
 #include "support/read_fault.h"
 #endif
 
@@ -30,7 +28,7 @@ class RunWindowTest : public WindowTest {
   void SetUp() override {
     WriteFile(folder.File("log.adi"), kLog);
     Open();
-    form->setEventIntervalForTesting(std::chrono::nanoseconds::zero());  // act at given lines
+    form->setEventIntervalForTesting(std::chrono::nanoseconds::zero());  // act at given records
     Edit("Edit1")->setText(QString::fromStdString(folder.File("log.adi")));
     Edit("Edit2")->setText(QString::fromStdString(folder.File("out.txt")));
     auto* combo = Get<QComboBox>("ComboBox1");
@@ -71,8 +69,9 @@ TEST_F(RunWindowTest, WholeRunFromStartToSummary) {
   EXPECT_EQ(Output(), "CT,YY     - Confirm.\r\nMA,XX     - Worked\r\nU2     - Confirm.\r\n");
   auto* bar = Get<QProgressBar>("ProgressBar1");
   EXPECT_FALSE(bar->isVisible());
-  EXPECT_EQ(bar->maximum(), 5);
-  EXPECT_EQ(bar->value(), 3);
+  // By bytes of the log: full at the end.
+  EXPECT_EQ(bar->maximum(), static_cast<int>(kLog.size()));
+  EXPECT_EQ(bar->value(), static_cast<int>(kLog.size()));
   EXPECT_FALSE(form->running());
 }
 
@@ -85,13 +84,14 @@ TEST_F(RunWindowTest, LotwConfirmationsCountWhenTicked) {
   EXPECT_EQ(Output(), "CT,YY     - Worked\r\nMA,XX     - Confirm.\r\n");
 }
 
-TEST_F(RunWindowTest, ProgressBeyondTheCountShowsAFullBar) {
-  // The count stops at the zero byte (2 lines); the reader goes on and reads 3 after the header.
-  WriteFile(folder.File("log.adi"), "<EOH>\r\nA\0\r\nB\r\nC\r\n"s);
+TEST_F(RunWindowTest, DataEndingBeforeTheFileStillEndsWithAFullBar) {
+  // A Ctrl-Z ends the data well before the end of the file.
+  const std::string log = "<EOH>\r\nA\0\r\nB <EOR>\r\n\x1A" + std::string(5000, 'z');
+  WriteFile(folder.File("log.adi"), log);
   EXPECT_EQ(Start().text, "Analize is finished!\n0 records are saved.");
   auto* bar = Get<QProgressBar>("ProgressBar1");
-  EXPECT_EQ(bar->maximum(), 2);
-  EXPECT_EQ(bar->value(), 2);
+  EXPECT_EQ(bar->maximum(), static_cast<int>(log.size()));
+  EXPECT_EQ(bar->value(), static_cast<int>(log.size()));
 }
 
 TEST_F(RunWindowTest, MessagesOfARun) {
@@ -143,7 +143,7 @@ TEST_F(RunWindowTest, AFileNameBeyondASCIIShowsAsTyped) {
 }
 
 TEST_F(RunWindowTest, SwitchAndLabelChangedDuringARun) {
-  // Pending events are served after the first record's line and before its analysis.
+  // Pending events are served before the first record is analysed.
   QTimer::singleShot(0, [this] {
     Check("CheckBox1")->setChecked(false);
     Check("CheckBox2")->setChecked(false);
@@ -156,17 +156,18 @@ TEST_F(RunWindowTest, SwitchAndLabelChangedDuringARun) {
   EXPECT_EQ(Output(), "CT,YY     - Confirm.\r\nMA,XX     - Worked\r\n");
 }
 
-TEST_F(RunWindowTest, ServedByTimeTheRunStillEndsOnTheExactCount) {
-  // With the program's own interval, the bar still ends on the count of lines read, and a
-  // command clicked at the start of a run still runs inside it.
+TEST_F(RunWindowTest, ServedByTimeTheRunStillEndsWithAFullBar) {
+  // With the program's own interval, the bar still ends full, and a command clicked at the
+  // start of a run still runs inside it.
   UseOwnIntervalOn(20000, "\r\n");
   QTimer::singleShot(0, [this] { Check("CheckBox2")->setChecked(false); });
   const Shown shown = Start();
   EXPECT_EQ(shown.text, "Analize is finished!\n900 records are saved.");
   EXPECT_FALSE(form->state().user2On);
   auto* bar = Get<QProgressBar>("ProgressBar1");
-  EXPECT_EQ(bar->maximum(), 60001);
-  EXPECT_EQ(bar->value(), 60000);
+  const auto size = static_cast<int>(ReadFile(folder.File("log.adi")).size());
+  EXPECT_EQ(bar->maximum(), size);
+  EXPECT_EQ(bar->value(), size);
 }
 
 TEST_F(RunWindowTest, StartDuringARunStartsNothing) {
@@ -220,12 +221,12 @@ TEST_F(RunWindowTest, ServedByTimeACloseWhileTheRecordsAreReadEndsTheRun) {
 #ifndef _WIN32  // a read that fails: through a wrapper of read()
 TEST_F(RunWindowTest, ServedByTimeAReadFailingWhileTheRecordsAreReadShowsItsError) {
   UseOwnIntervalOn(200000, " ");
-  // The count reads at given places (which the wrapper doesn't touch); the reading of the
-  // records fails after a few blocks.
+  // The reading of the records fails after a few blocks: the message of a source that can't
+  // be read.
   testing_support::FailReadsAfter(3);
   const Shown shown = Start();
   testing_support::ClearReadFault();
-  EXPECT_EQ(shown.text, "I/O error " + QString::number(EIO) + ".");
+  EXPECT_EQ(shown.text, "Cannot open file " + Edit("Edit1")->text() + ".");
   EXPECT_FALSE(form->running());
   EXPECT_FALSE(Exists(folder.File("out.txt")));
 }
