@@ -15,6 +15,7 @@ constexpr const char* kKeysWritten[3] = {"CNTY", "USER2", "USER3"};
 constexpr const char* kFallbackCaptions[3] = {"CNTY", "User2", "User3"};
 constexpr const char* kConfirmedBy = "Confirmed by";
 constexpr const char* kSourceKeys[3] = {"QSL card", "LoTW", "eQSL"};
+constexpr const char* kFilter = "Filter";
 
 }  // namespace
 
@@ -35,6 +36,8 @@ void SettingsFile::Load(Settings& s) {
     s.confirmedLabel = ini_.ReadString(kQsosInfo, "Confirmed", s.confirmedLabel);
     for (int i = 0; i < 3; ++i)
       s.confirmedBy[i] = ini_.ReadBool(kConfirmedBy, kSourceKeys[i], s.confirmedBy[i]);
+    s.band = ini_.ReadString(kFilter, "Band", s.band);
+    s.mode = ini_.ReadString(kFilter, "Mode", s.mode);
   }
   if (s.workedLabel.empty()) s.workedLabel = "Worked";
   if (s.confirmedLabel.empty()) s.confirmedLabel = "Confirm.";
@@ -55,6 +58,8 @@ void SettingsFile::Save(const Settings& s) {
   entries.push_back({kQsosInfo, "Confirmed", s.confirmedLabel});
   for (int i = 0; i < 3; ++i)
     entries.push_back({kConfirmedBy, kSourceKeys[i], flag(s.confirmedBy[i])});
+  entries.push_back({kFilter, "Band", s.band});
+  entries.push_back({kFilter, "Mode", s.mode});
   try {
     engine::files::CreateFolders(folder_);
   } catch (const engine::IoError&) {

@@ -21,6 +21,10 @@ struct Settings {
   std::string confirmedLabel;
   // The confirmations that count: QSL card, LoTW, eQSL.
   std::array<bool, 3> confirmedBy = {true, false, false};
+  // The band and the mode chosen beside the entity, as their entries read ("20m", "Digital");
+  // empty for all.
+  std::string band;
+  std::string mode;
 };
 
 // The settings file of the program folder `folder` (which ends with a path separator).

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 
+#include "engine/band_mode.h"
 #include "engine/byte_scan.h"
 #include "engine/field_value.h"
 #include "engine/tag_matcher.h"
@@ -22,12 +23,17 @@ constexpr std::string_view kUser3Tag = "<APP_LOGGER32_USER_3:";
 constexpr std::string_view kQslRcvdTag = "<QSL_RCVD:";
 constexpr std::string_view kLotwRcvdTag = "<LOTW_QSL_RCVD:";
 constexpr std::string_view kEqslRcvdTag = "<EQSL_QSL_RCVD:";
+constexpr std::string_view kBandTag = "<BAND:";
+constexpr std::string_view kFreqTag = "<FREQ:";
+constexpr std::string_view kModeTag = "<MODE:";
+constexpr std::string_view kSubmodeTag = "<SUBMODE:";
 constexpr size_t kNotFound = std::string_view::npos;
 
-const TagMatcher kMatchers[] = {TagMatcher(kLoggerCntyTag), TagMatcher(kCntyTag),
-                                TagMatcher(kUser2Tag),      TagMatcher(kUser3Tag),
-                                TagMatcher(kQslRcvdTag),    TagMatcher(kLotwRcvdTag),
-                                TagMatcher(kEqslRcvdTag)};
+const TagMatcher kMatchers[] = {
+    TagMatcher(kLoggerCntyTag), TagMatcher(kCntyTag),    TagMatcher(kUser2Tag),
+    TagMatcher(kUser3Tag),      TagMatcher(kQslRcvdTag), TagMatcher(kLotwRcvdTag),
+    TagMatcher(kEqslRcvdTag),   TagMatcher(kBandTag),    TagMatcher(kFreqTag),
+    TagMatcher(kModeTag),       TagMatcher(kSubmodeTag)};
 
 // The matcher of the entity tag, made again only when the tag changes.
 const TagMatcher& EntityMatcher(const std::string& tag) {
@@ -44,17 +50,42 @@ const TagMatcher& EntityMatcher(const std::string& tag) {
 // tag begins with "<", and only the tags that the byte after a "<" can begin the rest of are
 // compared there.
 struct TagPositions {
-  enum Tag { kLoggerCnty, kCnty, kUser2, kUser3, kQslRcvd, kLotwRcvd, kEqslRcvd, kEntity, kCount };
+  enum Tag {
+    kLoggerCnty,
+    kCnty,
+    kUser2,
+    kUser3,
+    kQslRcvd,
+    kLotwRcvd,
+    kEqslRcvd,
+    kBand,
+    kFreq,
+    kMode,
+    kSubmode,
+    kEntity,
+    kCount
+  };
   size_t at[kCount];
 
-  TagPositions(std::string_view record, const TagMatcher& entity, const ConversionState& state) {
+  TagPositions(std::string_view record, const TagMatcher& entity, const ConversionState& state,
+               const ContactFilter& filter) {
     std::fill(std::begin(at), std::end(at), kNotFound);
-    const bool needed[kCount] = {
-        state.cntyOn,        state.cntyOn,        state.user2On,       state.user3On,
-        state.confirmByCard, state.confirmByLotw, state.confirmByEqsl, true};
+    const bool bands = filter.filtersBand(), modes = filter.filtersMode();
+    const bool needed[kCount] = {state.cntyOn,
+                                 state.cntyOn,
+                                 state.user2On,
+                                 state.user3On,
+                                 state.confirmByCard,
+                                 state.confirmByLotw,
+                                 state.confirmByEqsl,
+                                 bands,
+                                 bands,
+                                 modes,
+                                 modes,
+                                 true};
     const TagMatcher* matchers[kCount];
     // The tags looked for, a bit each, by the slot of their second byte.
-    std::uint8_t bySlot[64] = {};
+    std::uint16_t bySlot[64] = {};
     unsigned wanted = 0, found = 0;
     for (int t = 0; t < kCount; ++t) {
       matchers[t] = t == kEntity ? &entity : &kMatchers[t];
@@ -62,7 +93,7 @@ struct TagPositions {
       wanted |= 1u << t;
       const int slot = matchers[t]->SecondSlot();
       for (int s = slot < 0 ? 0 : slot; s < (slot < 0 ? 64 : slot + 1); ++s)
-        bySlot[s] |= static_cast<std::uint8_t>(1u << t);
+        bySlot[s] |= static_cast<std::uint16_t>(1u << t);
     }
     const char* data = record.data();
     const size_t size = record.size();
@@ -91,6 +122,40 @@ std::string FieldValue(std::string_view record, std::string_view tag, size_t at)
   std::string value = ExtractFieldValue(record, tag, at);
   Clean(value);
   return value;
+}
+
+// The value of the field whose tag starts at `at`, as it stands; nothing when the tag is absent
+// or its length is no number (a field of the filters never stops a run).
+std::optional<std::string_view> PlainValue(std::string_view record, std::string_view tag,
+                                           size_t at) {
+  if (at == kNotFound) return std::nullopt;
+  const FieldLength length = ReadFieldLength(record, at, tag.size());
+  if (!length.size) return std::nullopt;
+  if (*length.size <= 0 || length.valueStart >= record.size()) return std::string_view();
+  return record.substr(length.valueStart, static_cast<size_t>(*length.size));
+}
+
+// Whether the contact was made on the band and in the mode chosen.
+bool PassesFilter(std::string_view record, const TagPositions& tags, const ContactFilter& filter) {
+  using T = TagPositions;
+  if (filter.filtersBand() && !filter.BandPasses(PlainValue(record, kBandTag, tags.at[T::kBand]),
+                                                 PlainValue(record, kFreqTag, tags.at[T::kFreq])))
+    return false;
+  return !filter.filtersMode() ||
+         filter.ModePasses(PlainValue(record, kModeTag, tags.at[T::kMode]),
+                           PlainValue(record, kSubmodeTag, tags.at[T::kSubmode]));
+}
+
+// The filter of the band and mode chosen, made again only when they change.
+const ContactFilter& Filter(const ConversionState& state) {
+  thread_local std::string band, mode;
+  thread_local ContactFilter filter;
+  if (band != state.band || mode != state.mode) {
+    band = state.band;
+    mode = state.mode;
+    filter = ContactFilter(band, mode);
+  }
+  return filter;
 }
 
 // Whether the status field whose tag starts at `at` says received ("Y") or verified ("V").
@@ -152,8 +217,11 @@ void AnalyzeRecord(const ConversionState& state, AwardList& list, std::string_vi
   // Most records of other entities are passed over by this one quick search (which the block
   // reading has made already); the tag itself is looked for below.
   if (!tailFound && !ContainsExact(record, EntityTagTail(state.entityTag))) return;
-  const TagPositions tags(record, EntityMatcher(state.entityTag), state);
+  const ContactFilter& filter = Filter(state);
+  const TagPositions tags(record, EntityMatcher(state.entityTag), state, filter);
   if (tags.at[TagPositions::kEntity] == kNotFound) return;
+  // Only the contacts made on the band and in the mode chosen count, worked or confirmed.
+  if (!PassesFilter(record, tags, filter)) return;
 
   std::string cnty, user2, user3;
   if (state.cntyOn) {

@@ -5,7 +5,8 @@
 namespace engine {
 
 // What the analysis of a record reads: the record text, the entity looked for, the two status
-// labels, the three award field switches and the confirmations that count. The window changes the
+// labels, the three award field switches, the confirmations that count and the band and mode
+// filters. The window changes the
 // labels and switches at any time, a run included; every record reads them afresh.
 struct ConversionState {
   std::string recordText;
@@ -20,6 +21,10 @@ struct ConversionState {
   bool confirmByCard = true;
   bool confirmByLotw = false;
   bool confirmByEqsl = false;
+  // The band and the mode chosen beside the entity (as the window names them: "20m", "FT8",
+  // "Digital"); empty for all.
+  std::string band;
+  std::string mode;
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@
 #include "extractor/error_handler.h"
 #include "extractor/file_drop.h"
 #include "extractor/file_names.h"
+#include "extractor/filter_row.h"
 #include "extractor/input_prompt.h"
 #include "extractor/list_popup_style.h"
 #include "extractor/quit_watch.h"
@@ -89,7 +90,7 @@ void TForm1::CreateControls() {
                  Qt::MSWindowsFixedSizeDialogHint);
   setWindowTitle(" ADIF to Tovrek Generator");
   setWindowIcon(ProgramIcon());
-  setFixedSize(506, 225);
+  setFixedSize(506, 251);
 #ifdef Q_OS_WIN
   // Windows' own interface font (what its old "MS Sans Serif" now stands for), at 8 points.
   QFont font = QApplication::font();
@@ -175,9 +176,16 @@ void TForm1::CreateControls() {
   CheckBox5 = source("CheckBox5", "LoTW", 224, state_.confirmByLotw);
   CheckBox6 = source("CheckBox6", "eQSL", 344, state_.confirmByEqsl);
 
+  // The band and the mode of the contacts that count, in a row of their own below.
+  filters_ = new extractor::FilterRow(this, 211);
+  filters_->OnChange([this] {
+    state_.band = filters_->band();
+    state_.mode = filters_->mode();
+  });
+
   ProgressBar1 = new QProgressBar(this);
   ProgressBar1->setObjectName("ProgressBar1");
-  ProgressBar1->setGeometry(0, 215, 506, 10);
+  ProgressBar1->setGeometry(0, 241, 506, 10);
   ProgressBar1->setRange(0, 100);
   ProgressBar1->setTextVisible(false);
   ProgressBar1->setFocusPolicy(Qt::NoFocus);
@@ -217,6 +225,11 @@ void TForm1::CreateControls() {
     for (QWidget* box : {CheckBox4, CheckBox5, CheckBox6})
       box->move(box->pos() + QPoint(shift, 0));
   }
+  for (auto [label, box] : {std::pair{filters_->bandLabel(), filters_->bandBox()},
+                            std::pair{filters_->modeLabel(), filters_->modeBox()}}) {
+    if (const int shift = roomFor(label, box))
+      box->setGeometry(box->geometry().adjusted(shift, 0, 0, 0));
+  }
 
   QWidget::setTabOrder(Edit1, Button1);
   QWidget::setTabOrder(Button1, Button4);
@@ -226,7 +239,9 @@ void TForm1::CreateControls() {
   QWidget::setTabOrder(CheckBox3, CheckBox4);
   QWidget::setTabOrder(CheckBox4, CheckBox5);
   QWidget::setTabOrder(CheckBox5, CheckBox6);
-  QWidget::setTabOrder(CheckBox6, Edit2);
+  QWidget::setTabOrder(CheckBox6, filters_->bandBox());
+  QWidget::setTabOrder(filters_->bandBox(), filters_->modeBox());
+  QWidget::setTabOrder(filters_->modeBox(), Edit2);
   QWidget::setTabOrder(Edit2, Button2);
   QWidget::setTabOrder(Button2, ComboBox1);
   Label3->installEventFilter(this);
@@ -284,6 +299,8 @@ data::Settings TForm1::CollectSettings() const {
   const QCheckBox* sources[3] = {CheckBox4, CheckBox5, CheckBox6};
   for (int i = 0; i < 3; ++i)
     s.confirmedBy[i] = sources[i]->isChecked();
+  s.band = filters_->band();
+  s.mode = filters_->mode();
   s.workedLabel = state_.workedLabel;
   s.confirmedLabel = state_.confirmedLabel;
   return s;
@@ -301,6 +318,9 @@ void TForm1::ApplySettings(const data::Settings& s) {
   QCheckBox* sources[3] = {CheckBox4, CheckBox5, CheckBox6};
   for (int i = 0; i < 3; ++i)
     sources[i]->setChecked(s.confirmedBy[i]);
+  filters_->Choose(s.band, s.mode);
+  state_.band = filters_->band();
+  state_.mode = filters_->mode();
   state_.workedLabel = s.workedLabel;
   state_.confirmedLabel = s.confirmedLabel;
 }

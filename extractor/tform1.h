@@ -23,12 +23,13 @@ class QProgressBar;
 class QPushButton;
 
 // The program's one window: the two paths, the entity, the three award field switches, the
-// confirmations that count and Start.
+// confirmations that count, the band and mode of the contacts that count, and Start.
 // It is the conversion run's window (progress bar, message boxes, pending events) and the
 // country list's drop-down.
 namespace extractor {
+class FilterRow;
 class QuitWatch;
-}
+}  // namespace extractor
 
 class TForm1 : public QWidget, public engine::RunHost, public data::CountryListView {
  public:
@@ -119,6 +120,7 @@ class TForm1 : public QWidget, public engine::RunHost, public data::CountryListV
   QCheckBox* CheckBox4;  // the confirmations that count: QSL card, LoTW, eQSL
   QCheckBox* CheckBox5;
   QCheckBox* CheckBox6;
+  extractor::FilterRow* filters_;  // Label5, ComboBox2 (band), Label6, ComboBox3 (mode)
   QProgressBar* ProgressBar1;
   QListWidget* ListBox1;
 

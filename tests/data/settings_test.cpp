@@ -56,6 +56,8 @@ TEST_F(SettingsTest, AllKeysRoundTrip) {
   s.workedLabel = "Gearbeitet";
   s.confirmedLabel = "Bestätigt";
   s.confirmedBy = {false, true, true};
+  s.band = "20m";
+  s.mode = "Digital";
   data::SettingsFile file(dir.path() + "/");
   EXPECT_FALSE(file.loaded());
   file.Save(s);
@@ -65,7 +67,8 @@ TEST_F(SettingsTest, AllKeysRoundTrip) {
       "[Awards]\r\nCNTY=Counties\r\nUSER2=\r\nUSER3=\"Grid \"squares\"\"\r\nCountry=12\r\n\r\n"
       "[Append]\r\nCNTY=0\r\nUSER2=1\r\nUSER3=0\r\n\r\n"
       "[QSOs info]\r\nWorked=Gearbeitet\r\nConfirmed=Bestätigt\r\n\r\n"
-      "[Confirmed by]\r\nQSL card=0\r\nLoTW=1\r\neQSL=1\r\n");
+      "[Confirmed by]\r\nQSL card=0\r\nLoTW=1\r\neQSL=1\r\n\r\n"
+      "[Filter]\r\nBand=20m\r\nMode=Digital\r\n");
   const data::Settings back = Loaded();
   EXPECT_EQ(back.sourcePath, s.sourcePath);
   EXPECT_EQ(back.outputPath, s.outputPath);
@@ -75,6 +78,8 @@ TEST_F(SettingsTest, AllKeysRoundTrip) {
   EXPECT_EQ(back.workedLabel, s.workedLabel);
   EXPECT_EQ(back.confirmedLabel, s.confirmedLabel);
   EXPECT_EQ(back.confirmedBy, s.confirmedBy);
+  EXPECT_EQ(back.band, "20m");
+  EXPECT_EQ(back.mode, "Digital");
 }
 
 TEST_F(SettingsTest, HandEditedFile) {

@@ -117,6 +117,51 @@ TEST_F(RunTest, HowLinesMakeRecords) {
   EXPECT_EQ(Output(), "RR     - Worked\r\n");
 }
 
+TEST_F(RunTest, ListsForABandAndAMode) {
+  Source(kHeader +
+         "<CALL:2>K1 <DXCC:3>291 <CNTY:2>AA <BAND:3>20M <MODE:3>FT8 <QSL_RCVD:1>Y <EOR>\r\n"
+         "<CALL:2>K2 <DXCC:3>291 <CNTY:2>AA <BAND:3>40m <MODE:2>CW <EOR>\r\n"
+         "<CALL:2>K3 <DXCC:3>291 <CNTY:2>BB <FREQ:4>14.2 <MODE:3>SSB <EOR>\r\n"
+         "<CALL:2>K4 <DXCC:3>291 <CNTY:2>CC <MODE:3>FT8 <EOR>\r\n"
+         "<CALL:2>K5 <DXCC:3>291 <cnty:2>DD <band:03>20m <mode:4:E>MFSK <submode:3>FT4 <EOR>\r\n"
+         "<CALL:2>K6 <DXCC:1>1 <CNTY:2>EE <BAND:3>20m <MODE:3>FT8 <EOR>\r\n"
+         "<CALL:2>K7 <DXCC:3>291 <CNTY:2>AA <BAND:3>20m <MODE:2>CW <EOR>\r\n");
+  state.user2On = state.user3On = false;
+  struct Case {
+    const char *band, *mode;
+    std::string output;  // empty: no file
+  };
+  const Case cases[] = {
+      {"", "", "AA     - Confirm.\r\nBB     - Worked\r\nCC     - Worked\r\nDD     - Worked\r\n"},
+      {"20m", "", "AA     - Confirm.\r\nBB     - Worked\r\nDD     - Worked\r\n"},
+      // Worked or confirmed among the contacts that pass: AA on 40 m is only worked.
+      {"40m", "", "AA     - Worked\r\n"},
+      {"", "Digital", "AA     - Confirm.\r\nCC     - Worked\r\nDD     - Worked\r\n"},
+      {"20m", "CW", "AA     - Worked\r\n"},
+      {"20m", "FT4", "DD     - Worked\r\n"},
+      {"20m", "Phone", "BB     - Worked\r\n"},
+      {"10m", "", ""},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(host.output);
+    state.band = c.band;
+    state.mode = c.mode;
+    Run();
+    EXPECT_EQ(Exists(host.output) ? Output() : "", c.output) << c.band << " " << c.mode;
+  }
+  EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(RunTest, AFilterFieldWithABadLengthStopsNothing) {
+  Source(kHeader +
+         "<DXCC:3>291 <CNTY:2>AA <BAND:X>20m <MODE:3>FT8 <EOR>\r\n"
+         "<DXCC:3>291 <CNTY:2>BB <FREQ:4>14.1 <MODE:3>FT8 <EOR>\r\n");
+  state.band = "20m";
+  Run();
+  EXPECT_TRUE(host.errors.empty());
+  EXPECT_EQ(Output(), "BB     - Worked\r\n");  // AA's band can't be read: it is no 20 m contact
+}
+
 TEST_F(RunTest, LinuxLineEndsAreLines) {
   Source("header\n<eoh>\n<DXCC:3>291 <CNTY:2>AB <eor>\n<DXCC:3>291\n<CNTY:2>CD\n<eor>\n");
   Run();

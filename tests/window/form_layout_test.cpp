@@ -16,7 +16,7 @@ namespace {
 TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
   Open();
   EXPECT_EQ(form->windowTitle(), " ADIF to Tovrek Generator");
-  EXPECT_EQ(form->size(), QSize(506, 225));             // with the row of confirmations
+  EXPECT_EQ(form->size(), QSize(506, 251));  // with the rows of confirmations and filters
   EXPECT_EQ(form->minimumSize(), form->maximumSize());  // fixed: no resizing
   EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -48,7 +48,11 @@ TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
       {"CheckBox4", {104, 187, 97, 17}, "QSL card"},
       {"CheckBox5", {224, 187, 97, 17}, "LoTW"},
       {"CheckBox6", {344, 187, 97, 17}, "eQSL"},
-      {"ProgressBar1", {0, 215, 506, 10}, ""},  // along the bottom edge
+      {"Label5", {24, 215, 29, 13}, "Band:"},
+      {"ComboBox2", {104, 211, 105, 22}, "All bands"},
+      {"Label6", {224, 215, 31, 13}, "Mode:"},
+      {"ComboBox3", {264, 211, 121, 22}, "All modes"},
+      {"ProgressBar1", {0, 241, 506, 10}, ""},  // along the bottom edge
       {"ListBox1", {272, 0, 113, 17}, ""},
   };
   for (const Expected& c : controls) {
@@ -65,8 +69,8 @@ TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
       } else {
         EXPECT_EQ(w->x(), c.geometry.x()) << c.name;
       }
-    } else if (QString(c.name) == "ComboBox1") {
-      // The drop-down makes room for its label's text, keeping its right edge.
+    } else if (QString(c.name).startsWith("ComboBox")) {
+      // A drop-down makes room for its label's text, keeping its right edge.
       EXPECT_GE(w->x(), c.geometry.x());
       EXPECT_EQ(w->geometry().right(), c.geometry.right());
       EXPECT_EQ(w->y(), c.geometry.y());
@@ -79,6 +83,9 @@ TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
     if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
     if (auto* group = qobject_cast<QGroupBox*>(w)) text = group->title();
     if (auto* edit = qobject_cast<QLineEdit*>(w)) text = edit->text();
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && c.name != std::string("ComboBox1")) {
+      text = combo->currentText();
+    }
     EXPECT_EQ(text, c.text) << c.name;
   }
   EXPECT_FALSE(Get<QWidget>("ProgressBar1")->isVisible());
@@ -92,8 +99,9 @@ TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
 TEST_F(WindowTest, EveryCaptionFitsInTheFontInUse) {
   Open();
   // Run at a scale of the screen's (150 % under Wine), the window must be at that scale.
-  if (const QByteArray scale = qgetenv("WINDOW_TESTS_EXPECTED_SCALE"); !scale.isEmpty())
+  if (const QByteArray scale = qgetenv("WINDOW_TESTS_EXPECTED_SCALE"); !scale.isEmpty()) {
     EXPECT_DOUBLE_EQ(form->devicePixelRatioF(), scale.toDouble());
+  }
   int checked = 0;
   for (QWidget* w : form->findChildren<QWidget*>()) {
     QString text;
@@ -105,7 +113,7 @@ TEST_F(WindowTest, EveryCaptionFitsInTheFontInUse) {
     EXPECT_GE(w->width(), w->fontMetrics().horizontalAdvance(text))
         << w->objectName().toStdString();
   }
-  EXPECT_EQ(checked, 13);  // four labels, three buttons, six check boxes
+  EXPECT_EQ(checked, 15);  // six labels, three buttons, six check boxes
   // Nor does another control cover the text of a label (its trailing blanks aside).
   const QList<QWidget*> controls = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   for (QWidget* w : controls) {
@@ -128,8 +136,8 @@ TEST_F(WindowTest, EveryCaptionFitsInTheFontInUse) {
 TEST_F(WindowTest, TabOrder) {
   Open();
   const char* order[] = {"Edit1",     "Button1",   "Button4",   "CheckBox1", "CheckBox2",
-                         "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "Edit2",
-                         "Button2",   "ComboBox1", "Edit1"};
+                         "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "ComboBox2",
+                         "ComboBox3", "Edit2",     "Button2",   "ComboBox1", "Edit1"};
   QApplication::setActiveWindow(form.get());
   Edit("Edit1")->setFocus();
   ASSERT_TRUE(WaitUntil([&] { return Edit("Edit1")->hasFocus(); }));

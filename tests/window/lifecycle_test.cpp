@@ -42,7 +42,8 @@ TEST_F(WindowTest, SettingsWrittenAtCloseAndReadAtStart) {
             "[Awards]\r\nCNTY=CNTY\r\nUSER2=\r\nUSER3=USER3\r\nCountry=12\r\n\r\n"
             "[Append]\r\nCNTY=1\r\nUSER2=1\r\nUSER3=0\r\n\r\n"
             "[QSOs info]\r\nWorked=Worked\r\nConfirmed=Confirm.\r\n\r\n"
-            "[Confirmed by]\r\nQSL card=0\r\nLoTW=0\r\neQSL=1\r\n");
+            "[Confirmed by]\r\nQSL card=0\r\nLoTW=0\r\neQSL=1\r\n\r\n"
+            "[Filter]\r\nBand=\r\nMode=\r\n");
   Open();
   EXPECT_EQ(Edit("Edit1")->text(), "/logs/my log.adi");
   EXPECT_EQ(Edit("Edit2")->text(), "/awards/out.txt");
