@@ -195,7 +195,8 @@ TEST_F(WindowTest, ScreenReadersHearTheLabelsAndTheProgress) {
     const char* label;
   };
   for (const Case& c :
-       {Case{"Edit1", "Label1"}, Case{"Edit2", "Label2"}, Case{"ComboBox1", "Label3"}}) {
+       {Case{"Edit1", "Label1"}, Case{"Edit2", "Label2"}, Case{"ComboBox1", "Label3"},
+        Case{"ComboBox2", "Label5"}, Case{"ComboBox3", "Label6"}}) {
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Get<QWidget>(c.box));
     QAccessibleInterface* label = QAccessible::queryAccessibleInterface(Get<QWidget>(c.label));
     ASSERT_NE(box, nullptr);

@@ -172,6 +172,9 @@ TEST_F(PromptTest, RightClicksThatOpenNothing) {
   });
   RightClick(Edit("Edit1"));
   RightClick(Get<QWidget>("ComboBox1"));
+  RightClick(Get<QWidget>("ComboBox2"));
+  RightClick(Get<QWidget>("ComboBox3"));
+  RightClick(form.get(), Get<QWidget>("Label5")->geometry().center());
   RightClick(Button("Button4"));
   RightClick(Check("CheckBox5"));  // only the award fields are renamed
   RightClick(form.get(), Get<QWidget>("Label1")->geometry().center());  // the text of a label
