@@ -81,6 +81,8 @@ void RunAndCompare(MemoryFile& log, MemoryFile& output, const std::string& bytes
   state.confirmByCard = choices.card;
   state.confirmByLotw = choices.lotw;
   state.confirmByEqsl = choices.eqsl;
+  state.band = choices.band;
+  state.mode = choices.mode;
   Check(state.entityTag == reference::EntityTag(choices.countryLine));
 
   // The engine's reading, as a run reads: the header by lines, then the records a block at a
@@ -168,6 +170,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     choices.card = sources & 1;
     choices.lotw = sources & 2;
     choices.eqsl = sources & 4;
+    RunAndCompare(log, output, bytes, choices);
+  }
+  // A few choices of band and mode.
+  choices.card = true;
+  choices.lotw = choices.eqsl = false;
+  const std::pair<const char*, const char*> filters[] = {
+      {"20m", ""}, {"", "Digital"}, {"2m", "FT8"}, {"160m", "Phone"}, {"", "CW"}, {"", "FT4"}};
+  for (const auto& [band, mode] : filters) {
+    choices.band = band;
+    choices.mode = mode;
     RunAndCompare(log, output, bytes, choices);
   }
   return 0;

@@ -1,6 +1,8 @@
 #include "reference_reading.h"
 
+#include <cstdlib>
 #include <map>
+#include <set>
 
 namespace reference {
 namespace {
@@ -135,6 +137,84 @@ bool Confirmed(const std::string& record, const std::string& upper, const Choice
          (choices.eqsl && Says(record, upper, "<EQSL_QSL_RCVD:"));
 }
 
+// The value of the first field with `tag` as written, without the blanks around it; nothing when
+// the tag is absent or its length is no number.
+std::optional<std::string> Raw(const std::string& record, const std::string& upper,
+                               const std::string& tag) {
+  const size_t at = upper.find(tag);
+  if (at == std::string::npos) return std::nullopt;
+  const Length length = LengthAfter(record, at, tag.size());
+  if (!length.number) return std::nullopt;
+  std::string value;
+  if (*length.number > 0 && length.valueAt < record.size())
+    value = record.substr(length.valueAt, static_cast<size_t>(*length.number));
+  const size_t first = value.find_first_not_of(" \t");
+  if (first == std::string::npos) return std::string();
+  return value.substr(first, value.find_last_not_of(" \t") - first + 1);
+}
+
+// The bands the fuzz target chooses, with their edges in MHz (ADIF 3.1.4).
+struct Edges {
+  double lower, upper;
+};
+const std::map<std::string, Edges> kBandEdges = {
+    {"160M", {1.8, 2.0}}, {"20M", {14.0, 14.35}}, {"2M", {144.0, 148.0}}};
+
+// The award groups as the DXCC rules have them: CW is CW; Phone is voice, digital voice and the
+// image modes; every other mode is Digital.
+const std::set<std::string> kCw = {"CW", "PCW"};
+const std::set<std::string> kPhone = {"SSB",          "USB",  "LSB", "AM",    "FM",
+                                      "DIGITALVOICE", "C4FM", "DMR", "DSTAR", "FREEDV",
+                                      "M17",          "SSTV", "FAX", "ATV"};
+// The other names the program knows, which decide the group as a submode.
+const std::set<std::string> kOtherKnown = {
+    "ARDOP", "CHIP", "CLO",   "CONTESTI", "DOMINO", "DYNAMIC", "FSK441", "FT8",    "HELL",  "ISCAT",
+    "JT4",   "JT9",  "JT44",  "JT65",     "MFSK",   "MSK144",  "MT63",   "OLIVIA", "OPERA", "PAC",
+    "PAX",   "PKT",  "PSK",   "PSK2K",    "Q15",    "QRA64",   "ROS",    "RTTY",   "RTTYM", "T10",
+    "THOR",  "THRB", "TOR",   "V4",       "VOI",    "WINMOR",  "WSPR",   "FT4",    "FST4",  "FST4W",
+    "JS8",   "Q65",  "PSK31", "PSK63",    "PSK125", "QPSK31",  "VARA HF"};
+
+std::string Group(const std::string& name) {
+  if (kCw.count(name)) return "CW";
+  if (kPhone.count(name)) return "PHONE";
+  return "DIGITAL";
+}
+
+bool PassesBand(const std::string& record, const std::string& upper, const std::string& chosen) {
+  const auto edges = kBandEdges.find(Upper(chosen));
+  if (edges == kBandEdges.end()) return true;
+  const std::optional<std::string> band = Raw(record, upper, "<BAND:");
+  if (band && !band->empty()) return Upper(*band) == edges->first;
+  const std::optional<std::string> freq = Raw(record, upper, "<FREQ:");
+  if (!freq || freq->empty()) return false;
+  size_t digits = 0, points = 0;
+  for (char c : *freq) {
+    if (Digit(c)) {
+      ++digits;
+    } else if (c == '.') {
+      ++points;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || points > 1) return false;
+  const double mhz = std::strtod(freq->c_str(), nullptr);
+  return mhz >= edges->second.lower && mhz <= edges->second.upper;
+}
+
+bool PassesMode(const std::string& record, const std::string& upper, const std::string& chosen) {
+  if (chosen.empty()) return true;
+  const std::optional<std::string> mode = Raw(record, upper, "<MODE:");
+  if (!mode || mode->empty()) return false;
+  const std::string submode = Upper(Raw(record, upper, "<SUBMODE:").value_or(""));
+  const std::string wanted = Upper(chosen);
+  if (wanted == "CW" || wanted == "PHONE" || wanted == "DIGITAL") {
+    const bool known = kCw.count(submode) || kPhone.count(submode) || kOtherKnown.count(submode);
+    return Group(known ? submode : Upper(*mode)) == wanted;
+  }
+  return Upper(*mode) == wanted || submode == wanted;
+}
+
 // The award list: lines by their upper-case form, each kept as it was first added.
 using List = std::map<std::string, std::string>;
 
@@ -162,6 +242,8 @@ void Analyze(std::string record, const std::string& tag, const Choices& choices,
   record = record.substr(first, last - first);
   const std::string upper = Upper(record);
   if (tag.empty() || upper.find(tag) == std::string::npos) return;
+  // Only contacts made on the band and in the mode chosen count, before any value is read.
+  if (!PassesBand(record, upper, choices.band) || !PassesMode(record, upper, choices.mode)) return;
   std::string values[3];
   if (choices.cnty) {
     values[0] = upper.find("<APP_LOGGER32_CNTY:") != std::string::npos

@@ -16,6 +16,8 @@ struct Choices {
   // The confirmations that count: QSL card, LoTW, eQSL.
   bool card = true, lotw = false, eqsl = false;
   std::string worked = "Worked", confirmed = "Confirm.";
+  // The band and the mode chosen ("20m", "FT8", "Digital"); empty for all.
+  std::string band, mode;
 };
 
 struct Result {
