@@ -19,10 +19,13 @@ void BenchHost::ShowError(const std::string& text) {
   std::exit(1);
 }
 
-std::string HeadlessRun(const std::string& log, const std::string& output) {
+std::string HeadlessRun(const std::string& log, const std::string& output, const std::string& band,
+                        const std::string& mode) {
   std::filesystem::remove(output);
   BenchHost host(log, output);
   engine::ConversionState state;
+  state.band = band;
+  state.mode = mode;
   engine::AwardList list;
   engine::RunConversion(host, state, list);
   return host.summary();

@@ -34,5 +34,6 @@ class BenchHost : public engine::RunHost {
 };
 
 // A whole conversion run of `log` into `output` (removed first) for the United States, through
-// a BenchHost; returns the summary it showed.
-std::string HeadlessRun(const std::string& log, const std::string& output);
+// a BenchHost, for the band and mode given (empty: all); returns the summary it showed.
+std::string HeadlessRun(const std::string& log, const std::string& output,
+                        const std::string& band = {}, const std::string& mode = {});

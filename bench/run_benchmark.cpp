@@ -111,6 +111,15 @@ int main(int argc, char** argv) {
                                               }
                                             }),
                5);
+    // With a band and a mode chosen: the filters read the fields of the entity's records only.
+    QuickestOf(benchmark::RegisterBenchmark(("whole run, 20m Digital/" + name).c_str(),
+                                            [log = log, output](benchmark::State& s) {
+                                              for (auto _ : s) {
+                                                benchmark::DoNotOptimize(
+                                                    HeadlessRun(log, output, "20m", "Digital"));
+                                              }
+                                            }),
+               5);
   }
   // The award list with many distinct values: one line each, half of them confirmed later.
   benchmark::RegisterBenchmark(
@@ -144,6 +153,8 @@ int main(int argc, char** argv) {
     std::printf("%s: whole run / counting pass: %.2f x, peak RSS %.0f MB\n", name.c_str(),
                 run / count, PeakRssOfHeadlessRun(log, output));
     std::printf("%s: whole run / wc -l: %.2f x\n", name.c_str(), run / wc);
+    std::printf("%s: whole run with a band and mode / wc -l: %.2f x\n", name.c_str(),
+                ms.at("whole run, 20m Digital/" + name) / wc);
   }
   std::filesystem::remove(output);
   return 0;
