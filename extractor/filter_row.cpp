@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "engine/band_mode.h"
+#include "extractor/list_popup_style.h"
 
 namespace extractor {
 namespace {
@@ -19,6 +20,10 @@ QComboBox* DropDown(QWidget* window, const char* name, QRect geometry) {
   box->setEditable(false);
   box->setMaxVisibleItems(12);
   box->setContextMenuPolicy(Qt::NoContextMenu);
+  // A list of twelve rows, as the country list opens as one of its own number.
+  auto* style = new ListPopupStyle();
+  style->setParent(box);
+  box->setStyle(style);
   return box;
 }
 
