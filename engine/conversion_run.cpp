@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/adx_reader.h"
 #include "engine/analyze_record.h"
 #include "engine/entity_tag.h"
 #include "engine/errors.h"
@@ -26,12 +27,40 @@ enum class Collected {
   kStopped,  // a serving stopped the run
 };
 
+// The same for a log in ADIF's XML form, read on this thread.
+Collected CollectAdxAwards(RunHost& host, ConversionState& state, AwardList& list,
+                           LineReader& reader) {
+  const std::int64_t size = reader.Size();
+  host.SetProgressMaximum(size);
+  list.Clear();
+  state.entityTag = BuildEntityTag(host.SelectedCountryLine());
+  host.ShowProgress();
+  EventPacer pacer(host.EventInterval());
+  bool stopped = false;
+  std::int64_t served = -1;
+  auto serve = [&](std::int64_t position) {
+    host.SetProgressPosition(position);
+    stopped = !host.ProcessPendingEvents();
+    served = position;
+    pacer.Served();
+    return !stopped;
+  };
+  const AdxHooks hooks{[&](size_t bytes) { return pacer.Due(bytes); }, serve,
+                       [&](std::string_view text) { AnalyzeRecord(state, list, text, false); }};
+  const std::optional<std::int64_t> end = ReadAdxRecords(reader, hooks);
+  if (!end || stopped) return Collected::kStopped;
+  const std::int64_t full = std::max(*end, size);
+  if (served != full && !serve(full)) return Collected::kStopped;
+  return Collected::kList;
+}
+
 // Reads the log and collects its award list, serving pending events as it goes. Failures of the
 // file's reading leave as IoError.
 Collected CollectAwards(RunHost& host, ConversionState& state, AwardList& list,
                         const std::string& source) {
   std::optional<LineReader> reader;
   reader.emplace(source);
+  if (LooksLikeAdx(reader->Peek())) return CollectAdxAwards(host, state, list, *reader);
   bool stopped = false;
   EventPacer headerPacer(host.EventInterval());
   const HeaderEnd header = SkipHeader(*reader, [&](size_t length) {

@@ -94,6 +94,13 @@ size_t LineReader::ReadRaw(char* buffer, size_t size) {
   return n;
 }
 
+std::string_view LineReader::Peek() {
+  if (stopped_) return {};
+  if (pos_ == end_ && !Fill()) return {};
+  const std::string_view data(buf_.data() + pos_, end_ - pos_);
+  return data.substr(0, data.find(kCtrlZ));
+}
+
 bool LineReader::AtEnd() {
   if (stopped_) return true;
   if (pos_ == end_ && !Fill()) return true;

@@ -35,6 +35,10 @@ class LineReader {
   // data. For reading the rest otherwise than by lines: no line is read after it.
   size_t ReadRaw(char* buffer, size_t size);
 
+  // The data that follows, as far as the buffer holds it (reading a block when it is empty),
+  // without taking it: empty at the end of the data.
+  std::string_view Peek();
+
   // How many bytes of the file the lines and data handed out so far took.
   std::int64_t Position() const { return fileRead_ - static_cast<std::int64_t>(end_ - pos_); }
   // The file's size when it was opened.

@@ -206,9 +206,8 @@ TEST_F(RunTest, HeaderEndNotFound) {
       "<ADIF_VER:5>3.1.4\r\n<EOH>",      // header end on the last line
       "<ADIF_VER:5>3.1.4\r\n<EOH>\r\n",  // a final line end adds no line
       "",
-      // Not logs without a header: an XML log, no record end, text before the first tag, a
-      // record end only after a Ctrl-Z, and a header end that ends the file.
-      "<?xml version=\"1.0\"?>\r\n<ADX><RECORDS><RECORD><DXCC>291</DXCC></RECORD>\r\n",
+      // Not logs without a header: no record end, text before the first tag, a record end
+      // only after a Ctrl-Z, and a header end that ends the file.
       "<DXCC:3>291 <CNTY:2>AB\r\n",
       "x<DXCC:3>291 <CNTY:2>AB <EOR>\r\n",
       "<DXCC:3>291 <CNTY:2>AB \x1A<EOR>\r\n",
