@@ -48,8 +48,9 @@ Outcome RunOn(const std::string& log, const std::string& band = {}, const std::s
 }
 
 std::string Adx(const std::string& records, const std::string& before = "") {
-  return before + "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ADX>\r\n<HEADER><ADIF_VER>3.1.4"
-                  "</ADIF_VER><PROGRAMID>test</PROGRAMID></HEADER>\r\n<RECORDS>\r\n" +
+  return before +
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ADX>\r\n<HEADER><ADIF_VER>3.1.4"
+         "</ADIF_VER><PROGRAMID>test</PROGRAMID></HEADER>\r\n<RECORDS>\r\n" +
          records + "</RECORDS>\r\n</ADX>\r\n";
 }
 
@@ -59,9 +60,10 @@ TEST(AdxLogs, GiveTheListsOfTheirAdiTwins) {
     std::string adx, adi;
   };
   const Case cases[] = {
-      {"plain fields", Adx("<RECORD><CALL>K1AA</CALL><DXCC>291</DXCC><CNTY>MA,Middlesex</CNTY>"
-                           "<QSL_RCVD>Y</QSL_RCVD></RECORD>\r\n"
-                           "<RECORD><DXCC>291</DXCC><CNTY>CT,Hartford</CNTY></RECORD>\r\n"),
+      {"plain fields",
+       Adx("<RECORD><CALL>K1AA</CALL><DXCC>291</DXCC><CNTY>MA,Middlesex</CNTY>"
+           "<QSL_RCVD>Y</QSL_RCVD></RECORD>\r\n"
+           "<RECORD><DXCC>291</DXCC><CNTY>CT,Hartford</CNTY></RECORD>\r\n"),
        "<EOH>\r\n<CALL:4>K1AA <DXCC:3>291 <CNTY:12>MA,Middlesex <QSL_RCVD:1>Y <EOR>\r\n"
        "<DXCC:3>291 <CNTY:11>CT,Hartford <EOR>\r\n"},
       {"application and user fields",
@@ -87,8 +89,8 @@ TEST(AdxLogs, GiveTheListsOfTheirAdiTwins) {
        Adx("<RECORD><CALL>VE1A</CALL><DXCC>1</DXCC><CNTY>NS</CNTY></RECORD>\r\n"
            "<RECORD><CALL>K1AB</CALL></RECORD>\r\n<RECORD/>\r\n"),
        "<EOH>\r\n<CALL:4>VE1A <DXCC:1>1 <CNTY:2>NS <EOR>\r\n<CALL:4>K1AB <EOR>\r\n"},
-      {"a long value", Adx("<RECORD><DXCC>291</DXCC><CNTY>" + std::string(150, 'Q') +
-                           "</CNTY></RECORD>\r\n"),
+      {"a long value",
+       Adx("<RECORD><DXCC>291</DXCC><CNTY>" + std::string(150, 'Q') + "</CNTY></RECORD>\r\n"),
        "<EOH>\r\n<DXCC:3>291 <CNTY:150>" + std::string(150, 'Q') + " <EOR>\r\n"},
   };
   for (const Case& c : cases) {
@@ -96,7 +98,8 @@ TEST(AdxLogs, GiveTheListsOfTheirAdiTwins) {
     EXPECT_EQ(adx.error, "") << c.what;
     EXPECT_EQ(adx.output, adi.output) << c.what;
   }
-  EXPECT_EQ(RunOn(cases[0].adx).output, "CT,Hartford     - Worked\r\nMA,Middlesex     - Confirm.\r\n");
+  EXPECT_EQ(RunOn(cases[0].adx).output,
+            "CT,Hartford     - Worked\r\nMA,Middlesex     - Confirm.\r\n");
   EXPECT_EQ(RunOn(cases[2].adx).output, "<X&Y>     - Worked\r\nA&BCD<>     - Worked\r\n");
 }
 
@@ -116,8 +119,7 @@ TEST(AdxLogs, MalformedXmlStopsTheRunWithItsLine) {
     std::string log, error;
   };
   const Case cases[] = {
-      {"mismatched tag",
-       Adx("<RECORD><DXCC>291</DXCC><CNTY>AB</CNTX></RECORD>\r\n"),
+      {"mismatched tag", Adx("<RECORD><DXCC>291</DXCC><CNTY>AB</CNTX></RECORD>\r\n"),
        "Not a valid ADX file: opening and ending tag mismatch at line 5"},
       {"unclosed root", "<?xml version=\"1.0\"?>\r\n<ADX>\r\n<RECORDS>\r\n<RECORD>",
        "Not a valid ADX file: premature end of document at line 4"},
@@ -133,6 +135,41 @@ TEST(AdxLogs, MalformedXmlStopsTheRunWithItsLine) {
     EXPECT_EQ(outcome.error, c.error) << c.what;
     EXPECT_EQ(outcome.output, "") << c.what;
   }
+}
+
+TEST(AdxLogs, ServedAndStoppedAsAdiLogsAre) {
+  TempDir dir;
+  FakeHost host;
+  host.source = dir.File("log.adx");
+  host.output = dir.File("out.txt");
+  host.country = "  291 UNITED STATES OF AMERICA";
+  const std::string log =
+      Adx("<RECORD><DXCC>291</DXCC><CNTY>AA</CNTY></RECORD>\r\n"
+          "<RECORD><DXCC>291</DXCC><CNTY>BB</CNTY></RECORD>\r\n");
+  WriteFile(host.source, log);
+  engine::ConversionState state;
+  engine::AwardList list;
+  std::vector<std::int64_t> served;
+  host.onEvents = [&](std::int64_t position) {
+    served.push_back(position);
+    return true;
+  };
+  engine::RunConversion(host, state, list);
+  // Before the first record and after each (this small file is read in one block, so the bar
+  // is full from the first), from the file's size.
+  const auto size = static_cast<std::int64_t>(log.size());
+  EXPECT_EQ(host.progressMaximum, size);
+  ASSERT_EQ(served.size(), 3u);
+  EXPECT_EQ(served.back(), size);
+  EXPECT_EQ(ReadFile(host.output), "AA     - Worked\r\nBB     - Worked\r\n");
+  // A close at the second serving ends the run there: nothing written.
+  std::filesystem::remove(host.output);
+  int servings = 0;
+  host.onEvents = [&](std::int64_t) { return ++servings < 2; };
+  engine::RunConversion(host, state, list);
+  EXPECT_FALSE(Exists(host.output));
+  EXPECT_TRUE(host.errors.empty());
+  EXPECT_EQ(host.infos.size(), 1u);  // the first run's summary only
 }
 
 TEST(AdxLogs, WhatLooksLikeAnAdxLog) {

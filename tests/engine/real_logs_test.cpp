@@ -5,10 +5,12 @@
 
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "engine/conversion_run.h"
 #include "engine/errors.h"
+#include "support/adx_writer.h"
 #include "support/fake_host.h"
 #include "support/temp_dir.h"
 
@@ -91,6 +93,32 @@ TEST_F(RealLogs, EveryLogEndsWithASummaryOrAMessage) {
     }
   }
   EXPECT_GE(logs, 15);
+}
+
+// The real logs written as ADX (their twins made by the test) give the lists of the logs
+// themselves, byte for byte, for an entity found in each, with every field and confirmation.
+TEST_F(RealLogs, TheirAdxTwinsGiveTheSameLists) {
+  state.confirmByLotw = state.confirmByEqsl = true;
+  int twins = 0, lists = 0;
+  for (const auto& entry : fs::directory_iterator(SHARED_ADIF_DIR)) {
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".adi" && ext != ".adif") continue;
+    const std::optional<std::string> adx = testing_support::AdxOf(ReadFile(entry.path().string()));
+    if (!adx) continue;
+    ++twins;
+    const std::string country = CountryLineFor(entry.path());
+    EXPECT_EQ(Run(entry.path(), country), "") << entry.path();
+    const std::string fromAdi = Exists(host.output) ? ReadFile(host.output) : "";
+    if (!fromAdi.empty()) ++lists;
+    const std::string twin = dir.File("twin.adx");
+    testing_support::WriteFile(twin, *adx);
+    EXPECT_EQ(Run(twin, country), "") << entry.path();
+    EXPECT_EQ(Exists(host.output) ? ReadFile(host.output) : "", fromAdi) << entry.path();
+  }
+  // Logs that XML can hold as they are written (the others have line breaks in values, text
+  // after a record's end on its line, and the like), two of them with a list.
+  EXPECT_GE(twins, 4);
+  EXPECT_GE(lists, 2);
 }
 
 // Results worked out by hand from the logs' text.
