@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/adx_reader.h"
 #include "engine/analyze_record.h"
 #include "engine/award_list.h"
 #include "engine/entity_tag.h"
@@ -25,6 +26,7 @@
 #include "engine/record_reader.h"
 #include "engine/text.h"
 #include "reference_reading.h"
+#include "support/adx_writer.h"
 
 namespace {
 
@@ -70,7 +72,7 @@ std::vector<std::string> Lines(const engine::AwardList& list) {
 
 // One run over `bytes` with `choices`, held against the reference reading.
 void RunAndCompare(MemoryFile& log, MemoryFile& output, const std::string& bytes,
-                   const reference::Choices& choices) {
+                   const reference::Choices& choices, MemoryFile* adx) {
   const std::string before = bytes.substr(0, 200);  // an output file that already holds something
   output.Set(before);
   engine::ConversionState state;
@@ -139,6 +141,22 @@ void RunAndCompare(MemoryFile& log, MemoryFile& output, const std::string& bytes
     Check(output.Get() == reference::Appended(before, expected.lines));
   }
 
+  // The log written as ADX (when it can be) gives the same list, read a few bytes at a time.
+  if (adx && headerFound && !noHeader && !error) {
+    engine::ConversionState adxState = state;
+    engine::AwardList adxList;
+    engine::LineReader reader(adx->path, 1 + bytes.size() % 37);
+    const engine::AdxHooks hooks{
+        [](size_t) { return true; }, [](std::int64_t) { return true; },
+        [&](std::string_view text) { engine::AnalyzeRecord(adxState, adxList, text, false); }};
+    try {
+      Check(engine::ReadAdxRecords(reader, hooks, 1 + bytes.size() % 53).has_value());
+    } catch (const engine::AppError&) {
+      Check(false);
+    }
+    Check(Lines(adxList) == Lines(list));
+  }
+
   // What must hold of any list.
   const auto& lines = list.Sorted();
   Check(lines.size() == list.Count());
@@ -156,9 +174,24 @@ void RunAndCompare(MemoryFile& log, MemoryFile& output, const std::string& bytes
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static MemoryFile log, output;
+  static MemoryFile log, output, adxLog;
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   log.Set(bytes);
+  // The input read as ADX itself: whatever it holds, the reading ends, with records or with a
+  // message.
+  {
+    engine::LineReader reader(log.path, 1 + size % 29);
+    const engine::AdxHooks hooks{[](size_t) { return true; }, [](std::int64_t) { return true; },
+                                 [](std::string_view) {}};
+    try {
+      engine::ReadAdxRecords(reader, hooks, 1 + size % 41);
+    } catch (const engine::AppError& e) {
+      Check(std::string(e.what()).rfind("Not a valid ADX file: ", 0) == 0);
+    }
+  }
+  const std::optional<std::string> adx = testing_support::AdxOf(bytes);
+  if (adx) adxLog.Set(*adx);
+  MemoryFile* twin = adx ? &adxLog : nullptr;
 
   reference::Choices choices;
   choices.countryLine = size > 0 && data[0] < 32 ? "    1 CANADA" : "  291 USA";
@@ -170,7 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     choices.card = sources & 1;
     choices.lotw = sources & 2;
     choices.eqsl = sources & 4;
-    RunAndCompare(log, output, bytes, choices);
+    RunAndCompare(log, output, bytes, choices, twin);
   }
   // A few choices of band and mode.
   choices.card = true;
@@ -180,7 +213,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto& [band, mode] : filters) {
     choices.band = band;
     choices.mode = mode;
-    RunAndCompare(log, output, bytes, choices);
+    RunAndCompare(log, output, bytes, choices, twin);
   }
   return 0;
 }

@@ -86,7 +86,10 @@ inline std::optional<std::string> AdxOf(std::string_view adi) {
       at = end + 1;
       continue;
     }
-    if (adi[end] != ':' || upperName.rfind("XML", 0) == 0) return std::nullopt;
+    // Names XML reserves, and those of ADX's own elements for other fields.
+    if (adi[end] != ':' || upperName.rfind("XML", 0) == 0 || upperName == "APP" ||
+        upperName == "USERDEF")
+      return std::nullopt;
     size_t length = 0, digits = 0;
     ++end;
     while (end < adi.size() && adi[end] >= '0' && adi[end] <= '9' && digits < 6) {
