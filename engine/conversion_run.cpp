@@ -27,31 +27,58 @@ enum class Collected {
   kStopped,  // a serving stopped the run
 };
 
+// The servings of pending events while the records are read, each with the bar at the
+// position reached: now and then by the run's interval, and once more with a full bar at the end.
+class Servings {
+ public:
+  explicit Servings(RunHost& host) : host_(host), pacer_(host.EventInterval()) {}
+
+  bool Due(size_t bytes) { return pacer_.Due(bytes); }
+  // Serves at `position`; false when the run must stop.
+  bool At(std::int64_t position) {
+    host_.SetProgressPosition(position);
+    served_ = position;
+    return Serve();
+  }
+  // Serves without moving the bar (the reading is slow); false when the run must stop.
+  bool Serve() {
+    stopped_ = !host_.ProcessPendingEvents();
+    pacer_.Served();
+    return !stopped_;
+  }
+  // The end of the reading (nothing: it was stopped) of a log of `size` bytes: serves with a
+  // full bar unless that was the last serving; false when the run must stop.
+  bool End(std::optional<std::int64_t> end, std::int64_t size) {
+    if (!end || stopped_) return false;
+    const std::int64_t full = std::max(*end, size);
+    return served_ == full || At(full);
+  }
+
+ private:
+  RunHost& host_;
+  EventPacer pacer_;
+  std::int64_t served_ = -1;
+  bool stopped_ = false;
+};
+
+// The run begins: the bar goes by the bytes of the log gone through, up to its `size`.
+void Begin(RunHost& host, ConversionState& state, AwardList& list, std::int64_t size) {
+  host.SetProgressMaximum(size);
+  list.Clear();
+  state.entityTag = BuildEntityTag(host.SelectedCountryLine());
+}
+
 // The same for a log in ADIF's XML form, read on this thread.
 Collected CollectAdxAwards(RunHost& host, ConversionState& state, AwardList& list,
                            LineReader& reader) {
   const std::int64_t size = reader.Size();
-  host.SetProgressMaximum(size);
-  list.Clear();
-  state.entityTag = BuildEntityTag(host.SelectedCountryLine());
+  Begin(host, state, list, size);
   host.ShowProgress();
-  EventPacer pacer(host.EventInterval());
-  bool stopped = false;
-  std::int64_t served = -1;
-  auto serve = [&](std::int64_t position) {
-    host.SetProgressPosition(position);
-    stopped = !host.ProcessPendingEvents();
-    served = position;
-    pacer.Served();
-    return !stopped;
-  };
-  const AdxHooks hooks{[&](size_t bytes) { return pacer.Due(bytes); }, serve,
+  Servings servings(host);
+  const AdxHooks hooks{[&](size_t bytes) { return servings.Due(bytes); },
+                       [&](std::int64_t position) { return servings.At(position); },
                        [&](std::string_view text) { AnalyzeRecord(state, list, text, false); }};
-  const std::optional<std::int64_t> end = ReadAdxRecords(reader, hooks);
-  if (!end || stopped) return Collected::kStopped;
-  const std::int64_t full = std::max(*end, size);
-  if (served != full && !serve(full)) return Collected::kStopped;
-  return Collected::kList;
+  return servings.End(ReadAdxRecords(reader, hooks), size) ? Collected::kList : Collected::kStopped;
 }
 
 // Reads the log and collects its award list, serving pending events as it goes. Failures of the
@@ -70,12 +97,9 @@ Collected CollectAwards(RunHost& host, ConversionState& state, AwardList& list,
     return !stopped;
   });
   if (stopped) return Collected::kStopped;
-  // The log could be read: the run begins. The bar goes by the bytes of the log gone through,
-  // up to its size.
+  // The log could be read: the run begins.
   const std::int64_t size = reader->Size();
-  host.SetProgressMaximum(size);
-  list.Clear();
-  state.entityTag = BuildEntityTag(host.SelectedCountryLine());
+  Begin(host, state, list, size);
   if (header == HeaderEnd::kNotFound) {
     host.ShowError("<EOH> not found - no valid ADIF file!");
     return Collected::kNoLog;
@@ -88,30 +112,16 @@ Collected CollectAwards(RunHost& host, ConversionState& state, AwardList& list,
   // entity are put together there and analysed here. Pending events are served before the
   // first record, then now and then (after every record when the interval is zero), and once
   // more with a full bar at the end.
-  EventPacer pacer(host.EventInterval());
-  std::int64_t served = -1;
-  auto serve = [&](std::int64_t position) {
-    host.SetProgressPosition(position);
-    stopped = !host.ProcessPendingEvents();
-    served = position;
-    pacer.Served();
-    return !stopped;
-  };
+  Servings servings(host);
   const PipeHooks hooks{
-      [&](size_t bytes) { return pacer.Due(bytes); }, serve,
+      [&](size_t bytes) { return servings.Due(bytes); },
+      [&](std::int64_t position) { return servings.At(position); },
       [&](std::string_view text) { AnalyzeRecord(state, list, text, /*tailFound=*/true); },
-      [&] {  // the reading is slow: the window stays served meanwhile
-        stopped = !host.ProcessPendingEvents();
-        pacer.Served();
-        return !stopped;
-      }};
+      [&] { return servings.Serve(); }};  // the reading is slow: the window stays served
   const bool everyRecord = host.EventInterval() <= std::chrono::nanoseconds::zero();
   const std::optional<std::int64_t> end = PipeRecords(*reader, EntityTagTail(state.entityTag),
                                                       hooks, everyRecord ? 1 : kPipeBatchBytes);
-  if (!end || stopped) return Collected::kStopped;
-  const std::int64_t full = std::max(*end, size);
-  if (served != full && !serve(full)) return Collected::kStopped;
-  return Collected::kList;
+  return servings.End(end, size) ? Collected::kList : Collected::kStopped;
 }
 
 }  // namespace

@@ -67,7 +67,9 @@ TEST(RecordPipeline, HandsOverTheRecordsOfThePlainReadingAtEverySize) {
         EXPECT_TRUE(AtRecordEnd(plain, piped.served[i])) << at << ": " << piped.served[i];
       }
       // Batches of one byte: a serving after every record.
-      if (sizes.batch == 1) EXPECT_EQ(piped.served.size(), plain.records.size() + 1) << at;
+      if (sizes.batch == 1) {
+        EXPECT_EQ(piped.served.size(), plain.records.size() + 1) << at;
+      }
     }
   }
   // Only the records that may hold what is wanted.
