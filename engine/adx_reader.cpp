@@ -9,11 +9,10 @@
 #include <string>
 
 #include "engine/errors.h"
+#include "engine/text.h"
 
 namespace engine {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool Named(QStringView name, const char* wanted) {
   return name.compare(QLatin1StringView(wanted), Qt::CaseInsensitive) == 0;
@@ -42,7 +41,7 @@ class AdxState {
         if (inField_) value_ += xml.text();
         break;
       case QXmlStreamReader::EndElement:
-        return End(xml, bytesSince, position);
+        return End(bytesSince, position);
       default:
         break;
     }
@@ -85,8 +84,7 @@ class AdxState {
     }
   }
 
-  bool End(QXmlStreamReader& xml, size_t& bytesSince, std::int64_t position) {
-    (void)xml;
+  bool End(size_t& bytesSince, std::int64_t position) {
     bool goOn = true;
     if (inField_ && depth_ == recordsDepth_ + 2) {
       inField_ = false;

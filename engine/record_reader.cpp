@@ -8,8 +8,6 @@ namespace engine {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // What the header search learns of a log that may have no header: how it starts and whether it
 // holds a record's end.
 class HeaderlessCheck {

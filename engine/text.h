@@ -5,6 +5,9 @@
 
 namespace engine {
 
+// What a UTF-8 text may begin with to say so; it belongs to no line's or value's text.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // Letters a to z and A to Z are the only ones whose case changes.
 inline char AsciiUpper(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
