@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/conversion_run.h"
+#include "engine/run/conversion_run.h"
 
 void BenchHost::SetProgressPosition(std::int64_t position) {
   const int shown = static_cast<int>(position * 1000 / maximum_);

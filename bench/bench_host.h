@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/run_host.h"
+#include "engine/run/run_host.h"
 
 // A window without a window: it keeps the progress value the way the window shows it (a bar
 // that changes only when the shown value changes) and serves no events.

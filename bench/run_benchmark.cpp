@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "bench_host.h"
-#include "engine/analyze_record.h"
-#include "engine/conversion_run.h"
+#include "engine/awards/analyze_record.h"
+#include "engine/run/conversion_run.h"
 #include "min_time.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include <map>
 
 #include "bench_host.h"
-#include "engine/conversion_run.h"
+#include "engine/run/conversion_run.h"
 #include "extractor/program.h"
 #include "extractor/tform1.h"
 #include "min_time.h"

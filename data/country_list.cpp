@@ -1,7 +1,7 @@
 #include "data/country_list.h"
 
-#include "engine/file_system.h"
-#include "engine/line_reader.h"
+#include "engine/files/file_system.h"
+#include "engine/reading/line_reader.h"
 
 namespace data {
 

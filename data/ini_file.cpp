@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "data/ini_number.h"
-#include "engine/errors.h"
-#include "engine/file_system.h"
-#include "engine/text.h"
+#include "engine/base/text.h"
+#include "engine/files/file_system.h"
+#include "engine/files/io_error.h"
 
 namespace data {
 namespace {

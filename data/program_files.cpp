@@ -4,7 +4,7 @@
 
 #include "data/country_list.h"
 #include "data/settings.h"
-#include "engine/file_system.h"
+#include "engine/files/file_system.h"
 
 namespace data {
 namespace {

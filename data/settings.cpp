@@ -1,7 +1,7 @@
 #include "data/settings.h"
 
-#include "engine/errors.h"
-#include "engine/file_system.h"
+#include "engine/files/file_system.h"
+#include "engine/files/io_error.h"
 
 namespace data {
 namespace {

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "engine/band_mode.h"
+#include "engine/awards/band_mode.h"
 #include "extractor/list_popup_style.h"
 
 namespace extractor {
@@ -13,25 +13,11 @@ namespace {
 constexpr const char* kAllBands = "All bands";
 constexpr const char* kAllModes = "All modes";
 
-QComboBox* DropDown(QWidget* window, const char* name, QRect geometry) {
-  auto* box = new QComboBox(window);
-  box->setObjectName(name);
-  box->setGeometry(geometry);
-  box->setEditable(false);
-  box->setMaxVisibleItems(12);
-  box->setContextMenuPolicy(Qt::NoContextMenu);
-  // A list of twelve rows, as the country list opens as one of its own number.
+// A list of twelve rows, as the country list opens as one of its own number.
+void OpenAsList(QComboBox* box) {
   auto* style = new ListPopupStyle();
   style->setParent(box);
   box->setStyle(style);
-  return box;
-}
-
-QLabel* Label(QWidget* window, const char* name, const char* text, QRect geometry) {
-  auto* label = new QLabel(text, window);
-  label->setObjectName(name);
-  label->setGeometry(geometry);
-  return label;
 }
 
 // The text of the entry chosen, or empty when it is the first ("All ...").
@@ -48,20 +34,20 @@ void ChooseText(QComboBox* box, const std::string& text) {
 
 }  // namespace
 
-FilterRow::FilterRow(QWidget* window, int top)
-    : QObject(window),
-      bandLabel_(Label(window, "Label5", "Band:", {24, top + 4, 29, 13})),
-      bandBox_(DropDown(window, "ComboBox2", {104, top, 105, 22})),
-      modeLabel_(Label(window, "Label6", "Mode:", {224, top + 4, 31, 13})),
-      modeBox_(DropDown(window, "ComboBox3", {264, top, 121, 22})) {
+FilterRow::FilterRow(QLabel* bandLabel, QComboBox* bandBox, QLabel* modeLabel, QComboBox* modeBox)
+    : QObject(bandBox->window()),
+      bandLabel_(bandLabel),
+      bandBox_(bandBox),
+      modeLabel_(modeLabel),
+      modeBox_(modeBox) {
+  OpenAsList(bandBox_);
+  OpenAsList(modeBox_);
   bandBox_->addItem(kAllBands);
   for (const engine::Band& band : engine::Bands())
     bandBox_->addItem(QString::fromLatin1(band.name.data(), static_cast<int>(band.name.size())));
   modeBox_->addItem(kAllModes);
   for (const std::string& mode : engine::ModeChoices())
     modeBox_->addItem(QString::fromStdString(mode));
-  bandLabel_->setBuddy(bandBox_);
-  modeLabel_->setBuddy(modeBox_);
 }
 
 std::string FilterRow::band() const {

@@ -12,11 +12,12 @@ namespace extractor {
 
 // The row of the band and the mode chosen beside the entity: "Band:" with its drop-down
 // (`ComboBox2`: "All bands", then the ADIF bands in frequency order) and "Mode:" with its own
-// (`ComboBox3`: "All modes", the award groups, then the modes alphabetically), at `top` in
-// `window`. Neither drop-down can be edited; typing finds an entry by the start of its text.
+// (`ComboBox3`: "All modes", the award groups, then the modes alphabetically). Neither
+// drop-down can be edited; typing finds an entry by the start of its text.
 class FilterRow : public QObject {
  public:
-  FilterRow(QWidget* window, int top);
+  // Fills the drop-downs of the window's row; they open as lists of twelve rows.
+  FilterRow(QLabel* bandLabel, QComboBox* bandBox, QLabel* modeLabel, QComboBox* modeBox);
 
   QLabel* bandLabel() const { return bandLabel_; }
   QComboBox* bandBox() const { return bandBox_; }

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/entity_tag.h"
-#include "engine/errors.h"
+#include "engine/awards/entity_tag.h"
+#include "engine/files/io_error.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-#include "engine/errors.h"
+#include "engine/base/errors.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -15,16 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/adx_reader.h"
-#include "engine/analyze_record.h"
-#include "engine/award_list.h"
-#include "engine/entity_tag.h"
-#include "engine/errors.h"
-#include "engine/line_reader.h"
-#include "engine/output_file.h"
-#include "engine/record_pipeline.h"
-#include "engine/record_reader.h"
-#include "engine/text.h"
+#include "engine/awards/analyze_record.h"
+#include "engine/awards/award_list.h"
+#include "engine/awards/entity_tag.h"
+#include "engine/base/errors.h"
+#include "engine/base/text.h"
+#include "engine/reading/adx_reader.h"
+#include "engine/reading/header_search.h"
+#include "engine/reading/line_reader.h"
+#include "engine/reading/record_pipeline.h"
+#include "engine/run/output_file.h"
 #include "reference_reading.h"
 #include "support/adx_writer.h"
 

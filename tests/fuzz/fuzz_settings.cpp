@@ -9,7 +9,7 @@
 #include <string>
 
 #include "data/settings.h"
-#include "engine/errors.h"
+#include "engine/base/errors.h"
 
 namespace {
 

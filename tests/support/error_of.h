@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/errors.h"
+#include "engine/base/errors.h"
 
 namespace testing_support {
 

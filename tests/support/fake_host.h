@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/run_host.h"
+#include "engine/run/run_host.h"
 
 namespace testing_support {
 

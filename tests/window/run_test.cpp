@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/run/event_pacer.h"
 #include "window/window_fixture.h"
 #ifndef _WIN32
 #include "support/read_fault.h"

@@ -1,0 +1,238 @@
+#include "engine/awards/analyze_record.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <optional>
+
+#include "engine/awards/band_mode.h"
+#include "engine/awards/field_value.h"
+#include "engine/awards/tag_matcher.h"
+#include "engine/base/byte_scan.h"
+#include "engine/base/text.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kLoggerCntyTag = "<APP_LOGGER32_CNTY:";
+constexpr std::string_view kCntyTag = "<CNTY:";
+constexpr std::string_view kUser2Tag = "<APP_LOGGER32_USER_2:";
+constexpr std::string_view kUser3Tag = "<APP_LOGGER32_USER_3:";
+constexpr std::string_view kQslRcvdTag = "<QSL_RCVD:";
+constexpr std::string_view kLotwRcvdTag = "<LOTW_QSL_RCVD:";
+constexpr std::string_view kEqslRcvdTag = "<EQSL_QSL_RCVD:";
+constexpr std::string_view kBandTag = "<BAND:";
+constexpr std::string_view kFreqTag = "<FREQ:";
+constexpr std::string_view kModeTag = "<MODE:";
+constexpr std::string_view kSubmodeTag = "<SUBMODE:";
+constexpr size_t kNotFound = std::string_view::npos;
+
+const TagMatcher kMatchers[] = {
+    TagMatcher(kLoggerCntyTag), TagMatcher(kCntyTag),    TagMatcher(kUser2Tag),
+    TagMatcher(kUser3Tag),      TagMatcher(kQslRcvdTag), TagMatcher(kLotwRcvdTag),
+    TagMatcher(kEqslRcvdTag),   TagMatcher(kBandTag),    TagMatcher(kFreqTag),
+    TagMatcher(kModeTag),       TagMatcher(kSubmodeTag)};
+
+// The matcher of the entity tag, made again only when the tag changes.
+const TagMatcher& EntityMatcher(const std::string& tag) {
+  thread_local std::string matched;
+  thread_local std::optional<TagMatcher> matcher;
+  if (!matcher || matched != tag) {
+    matched = tag;
+    matcher.emplace(matched);
+  }
+  return *matcher;
+}
+
+// The first position of each tag the analysis needs, found in one pass over the record: every
+// tag begins with "<", and only the tags that the byte after a "<" can begin the rest of are
+// compared there.
+struct TagPositions {
+  enum Tag {
+    kLoggerCnty,
+    kCnty,
+    kUser2,
+    kUser3,
+    kQslRcvd,
+    kLotwRcvd,
+    kEqslRcvd,
+    kBand,
+    kFreq,
+    kMode,
+    kSubmode,
+    kEntity,
+    kCount
+  };
+  size_t at[kCount];
+
+  TagPositions(std::string_view record, const TagMatcher& entity, const ConversionState& state,
+               const ContactFilter& filter) {
+    std::fill(std::begin(at), std::end(at), kNotFound);
+    const bool bands = filter.filtersBand(), modes = filter.filtersMode();
+    const bool needed[kCount] = {state.cntyOn,
+                                 state.cntyOn,
+                                 state.user2On,
+                                 state.user3On,
+                                 state.confirmByCard,
+                                 state.confirmByLotw,
+                                 state.confirmByEqsl,
+                                 bands,
+                                 bands,
+                                 modes,
+                                 modes,
+                                 true};
+    const TagMatcher* matchers[kCount];
+    // The tags looked for, a bit each, by the slot of their second byte.
+    std::uint16_t bySlot[64] = {};
+    unsigned wanted = 0, found = 0;
+    for (int t = 0; t < kCount; ++t) {
+      matchers[t] = t == kEntity ? &entity : &kMatchers[t];
+      if (!needed[t]) continue;
+      wanted |= 1u << t;
+      const int slot = matchers[t]->SecondSlot();
+      for (int s = slot < 0 ? 0 : slot; s < (slot < 0 ? 64 : slot + 1); ++s)
+        bySlot[s] |= static_cast<std::uint16_t>(1u << t);
+    }
+    const char* data = record.data();
+    const size_t size = record.size();
+    ForEachByte(data, size, '<', [&](size_t pos) {
+      const char second = pos + 1 < size ? data[pos + 1] : '\0';
+      for (unsigned tags = bySlot[TagMatcher::Slot(second)] & ~found; tags != 0; tags &= tags - 1) {
+        const int t = std::countr_zero(tags);
+        if (matchers[t]->At(data + pos, size - pos)) {
+          at[t] = pos;
+          found |= 1u << t;
+        }
+      }
+      return found != wanted;
+    });
+  }
+};
+
+// Drops every hyphen and space.
+void Clean(std::string& value) {
+  std::erase_if(value, [](char c) { return c == '-' || c == ' '; });
+}
+
+// The cleaned value of the field whose tag starts at `at`; empty when the tag is absent.
+std::string FieldValue(std::string_view record, std::string_view tag, size_t at) {
+  if (at == kNotFound) return {};
+  std::string value = ExtractFieldValue(record, tag, at);
+  Clean(value);
+  return value;
+}
+
+// The value of the field whose tag starts at `at`, as it stands; nothing when the tag is absent
+// or its length is no number (a field of the filters never stops a run).
+std::optional<std::string_view> PlainValue(std::string_view record, std::string_view tag,
+                                           size_t at) {
+  if (at == kNotFound) return std::nullopt;
+  const FieldLength length = ReadFieldLength(record, at, tag.size());
+  if (!length.size) return std::nullopt;
+  if (*length.size <= 0 || length.valueStart >= record.size()) return std::string_view();
+  return record.substr(length.valueStart, static_cast<size_t>(*length.size));
+}
+
+// Whether the contact was made on the band and in the mode chosen.
+bool PassesFilter(std::string_view record, const TagPositions& tags, const ContactFilter& filter) {
+  using T = TagPositions;
+  if (filter.filtersBand() && !filter.BandPasses(PlainValue(record, kBandTag, tags.at[T::kBand]),
+                                                 PlainValue(record, kFreqTag, tags.at[T::kFreq])))
+    return false;
+  return !filter.filtersMode() ||
+         filter.ModePasses(PlainValue(record, kModeTag, tags.at[T::kMode]),
+                           PlainValue(record, kSubmodeTag, tags.at[T::kSubmode]));
+}
+
+// The filter of the band and mode chosen, made again only when they change.
+const ContactFilter& Filter(const ConversionState& state) {
+  thread_local std::string band, mode;
+  thread_local ContactFilter filter;
+  if (band != state.band || mode != state.mode) {
+    band = state.band;
+    mode = state.mode;
+    filter = ContactFilter(band, mode);
+  }
+  return filter;
+}
+
+// Whether the status field whose tag starts at `at` says received ("Y") or verified ("V").
+bool SaysReceived(std::string_view record, std::string_view tag, size_t at) {
+  if (at == kNotFound) return false;
+  const FieldLength length = ReadFieldLength(record, at, tag.size());
+  size_t first = at + tag.size() + 2;  // the value of a one-digit length
+  if (length.size) {
+    if (*length.size <= 0) return false;
+    first = length.valueStart;
+  }
+  if (first >= record.size()) return false;
+  const char status = AsciiUpper(record[first]);
+  return status == 'Y' || status == 'V';
+}
+
+bool IsConfirmed(std::string_view record, const TagPositions& tags, const ConversionState& state) {
+  return (state.confirmByCard &&
+          SaysReceived(record, kQslRcvdTag, tags.at[TagPositions::kQslRcvd])) ||
+         (state.confirmByLotw &&
+          SaysReceived(record, kLotwRcvdTag, tags.at[TagPositions::kLotwRcvd])) ||
+         (state.confirmByEqsl &&
+          SaysReceived(record, kEqslRcvdTag, tags.at[TagPositions::kEqslRcvd]));
+}
+
+}  // namespace
+
+std::string_view EntityTagTail(std::string_view entityTag) {
+  size_t i = entityTag.size();
+  while (i > 0 && AsciiUpper(entityTag[i - 1]) == AsciiLower(entityTag[i - 1]))
+    --i;  // not a letter
+  return entityTag.substr(i);
+}
+
+void InsertAwardValue(AwardList& list, const ConversionState& state, const std::string& value,
+                      const std::string& status) {
+  thread_local std::string line;
+  line.assign(value).append(kStatusSeparator);
+  const size_t base = line.size();
+  const std::string& worked = state.workedLabel;
+  if (status != worked) {
+    if (!list.Add(line.append(status))) return;
+    line.resize(base);
+    list.Remove(line.append(worked));
+    return;
+  }
+  if (list.Present(line.append(state.confirmedLabel))) return;
+  line.resize(base);
+  list.Add(line.append(worked));  // adds nothing when it is there
+}
+
+void AnalyzeRecord(const ConversionState& state, AwardList& list, std::string_view text,
+                   bool tailFound) {
+  const std::string_view record = TrimmedControls(text);
+  // Most records of other entities are passed over by this one quick search (which the block
+  // reading has made already); the tag itself is looked for below.
+  if (!tailFound && !ContainsExact(record, EntityTagTail(state.entityTag))) return;
+  const ContactFilter& filter = Filter(state);
+  const TagPositions tags(record, EntityMatcher(state.entityTag), state, filter);
+  if (tags.at[TagPositions::kEntity] == kNotFound) return;
+  // Only the contacts made on the band and in the mode chosen count, worked or confirmed.
+  if (!PassesFilter(record, tags, filter)) return;
+
+  std::string cnty, user2, user3;
+  if (state.cntyOn) {
+    const size_t logger = tags.at[TagPositions::kLoggerCnty];
+    cnty = logger != kNotFound ? FieldValue(record, kLoggerCntyTag, logger)
+                               : FieldValue(record, kCntyTag, tags.at[TagPositions::kCnty]);
+  }
+  if (state.user2On) user2 = FieldValue(record, kUser2Tag, tags.at[TagPositions::kUser2]);
+  if (state.user3On) user3 = FieldValue(record, kUser3Tag, tags.at[TagPositions::kUser3]);
+  const std::string& status =
+      IsConfirmed(record, tags, state) ? state.confirmedLabel : state.workedLabel;
+
+  for (const std::string* value : {&cnty, &user2, &user3}) {
+    if (!value->empty()) InsertAwardValue(list, state, *value, status);
+  }
+}
+
+}  // namespace engine

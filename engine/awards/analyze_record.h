@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/awards/award_list.h"
+#include "engine/awards/conversion_state.h"
+
+namespace engine {
+
+// The text between a value and its status in an award line.
+inline constexpr std::string_view kStatusSeparator = "     - ";
+
+// Analyses the record text `record` with the bytes 0 to 32 at both ends left out: when it holds
+// the entity tag, adds one line for each switched-on award field with a value, marked with the
+// Worked or Confirmed label. Throws AppError for a field length that is not a number; the record
+// then adds nothing. `tailFound` tells that the caller has found EntityTagTail in the record's
+// lines already, so that the quick search for it is not made again.
+void AnalyzeRecord(const ConversionState& state, AwardList& list, std::string_view record,
+                   bool tailFound = false);
+
+// The part of an entity tag after its last letter. Found in the upper-case copy of a record at
+// some place, the tag leaves this part unchanged in the record itself, so a record without it
+// can't hold the tag; nor can the raw lines of one, as the part holds no line end or space.
+std::string_view EntityTagTail(std::string_view entityTag);
+
+// Adds the line of `value` with `status`, keeping one line per value: a confirmed line replaces
+// the worked line of the same value, and a worked line is not added beside a confirmed one.
+void InsertAwardValue(AwardList& list, const ConversionState& state, const std::string& value,
+                      const std::string& status);
+
+}  // namespace engine

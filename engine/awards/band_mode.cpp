@@ -1,0 +1,200 @@
+#include "engine/awards/band_mode.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/base/text.h"
+
+namespace engine {
+namespace {
+
+// The Band enumeration of the ADIF standard, version 3.1.4: each band's name and its lower and
+// upper edges in MHz, in frequency order.
+constexpr Band kBands[] = {
+    {"2190m", 0.1357, 0.1378},   {"630m", 0.472, 0.479},      {"560m", 0.501, 0.504},
+    {"160m", 1.8, 2.0},          {"80m", 3.5, 4.0},           {"60m", 5.06, 5.45},
+    {"40m", 7.0, 7.3},           {"30m", 10.1, 10.15},        {"20m", 14.0, 14.35},
+    {"17m", 18.068, 18.168},     {"15m", 21.0, 21.45},        {"12m", 24.89, 24.99},
+    {"10m", 28.0, 29.7},         {"8m", 40.0, 45.0},          {"6m", 50.0, 54.0},
+    {"5m", 54.000001, 69.9},     {"4m", 70.0, 71.0},          {"2m", 144.0, 148.0},
+    {"1.25m", 222.0, 225.0},     {"70cm", 420.0, 450.0},      {"33cm", 902.0, 928.0},
+    {"23cm", 1240.0, 1300.0},    {"13cm", 2300.0, 2450.0},    {"9cm", 3300.0, 3500.0},
+    {"6cm", 5650.0, 5925.0},     {"3cm", 10000.0, 10500.0},   {"1.25cm", 24000.0, 24250.0},
+    {"6mm", 47000.0, 47200.0},   {"4mm", 75500.0, 81000.0},   {"2.5mm", 119980.0, 123000.0},
+    {"2mm", 134000.0, 149000.0}, {"1mm", 241000.0, 250000.0}, {"submm", 300000.0, 7500000.0},
+};
+
+struct ModeEntry {
+  std::string_view name;
+  ModeGroup group;
+};
+
+// The modes of the ADIF standard's Mode enumeration (version 3.1.4) and the submodes that people
+// pick by name, each in the award group where the ARRL's DXCC rules put it: CW is CW; Phone is
+// radiotelephone, digital voice (DIGITALVOICE and its submodes) included, and the image modes
+// (SSTV, FAX, ATV), which DXCC credits as Phone (Logbook of The World's IMAGE group); Digital is
+// every other machine-read mode. A mode not in the table counts as Digital.
+constexpr ModeEntry kModes[] = {
+    // CW
+    {"CW", ModeGroup::kCw},
+    {"PCW", ModeGroup::kCw},
+    // Phone: voice, digital voice and image
+    {"AM", ModeGroup::kPhone},
+    {"FM", ModeGroup::kPhone},
+    {"SSB", ModeGroup::kPhone},
+    {"USB", ModeGroup::kPhone},
+    {"LSB", ModeGroup::kPhone},
+    {"DIGITALVOICE", ModeGroup::kPhone},
+    {"C4FM", ModeGroup::kPhone},
+    {"DMR", ModeGroup::kPhone},
+    {"DSTAR", ModeGroup::kPhone},
+    {"FREEDV", ModeGroup::kPhone},
+    {"M17", ModeGroup::kPhone},
+    {"SSTV", ModeGroup::kPhone},
+    {"FAX", ModeGroup::kPhone},
+    {"ATV", ModeGroup::kPhone},
+    // Digital: the modes of the enumeration
+    {"ARDOP", ModeGroup::kDigital},
+    {"CHIP", ModeGroup::kDigital},
+    {"CLO", ModeGroup::kDigital},
+    {"CONTESTI", ModeGroup::kDigital},
+    {"DOMINO", ModeGroup::kDigital},
+    {"DYNAMIC", ModeGroup::kDigital},
+    {"FSK441", ModeGroup::kDigital},
+    {"FT8", ModeGroup::kDigital},
+    {"HELL", ModeGroup::kDigital},
+    {"ISCAT", ModeGroup::kDigital},
+    {"JT4", ModeGroup::kDigital},
+    {"JT9", ModeGroup::kDigital},
+    {"JT44", ModeGroup::kDigital},
+    {"JT65", ModeGroup::kDigital},
+    {"MFSK", ModeGroup::kDigital},
+    {"MSK144", ModeGroup::kDigital},
+    {"MT63", ModeGroup::kDigital},
+    {"OLIVIA", ModeGroup::kDigital},
+    {"OPERA", ModeGroup::kDigital},
+    {"PAC", ModeGroup::kDigital},
+    {"PAX", ModeGroup::kDigital},
+    {"PKT", ModeGroup::kDigital},
+    {"PSK", ModeGroup::kDigital},
+    {"PSK2K", ModeGroup::kDigital},
+    {"Q15", ModeGroup::kDigital},
+    {"QRA64", ModeGroup::kDigital},
+    {"ROS", ModeGroup::kDigital},
+    {"RTTY", ModeGroup::kDigital},
+    {"RTTYM", ModeGroup::kDigital},
+    {"T10", ModeGroup::kDigital},
+    {"THOR", ModeGroup::kDigital},
+    {"THRB", ModeGroup::kDigital},
+    {"TOR", ModeGroup::kDigital},
+    {"V4", ModeGroup::kDigital},
+    {"VOI", ModeGroup::kDigital},
+    {"WINMOR", ModeGroup::kDigital},
+    {"WSPR", ModeGroup::kDigital},
+    // Digital: submodes picked by name
+    {"FT4", ModeGroup::kDigital},
+    {"FST4", ModeGroup::kDigital},
+    {"FST4W", ModeGroup::kDigital},
+    {"JS8", ModeGroup::kDigital},
+    {"Q65", ModeGroup::kDigital},
+    {"PSK31", ModeGroup::kDigital},
+    {"PSK63", ModeGroup::kDigital},
+    {"PSK125", ModeGroup::kDigital},
+    {"QPSK31", ModeGroup::kDigital},
+    {"VARA HF", ModeGroup::kDigital},
+};
+
+constexpr std::string_view kGroupNames[] = {"CW", "Phone", "Digital"};
+
+bool SameNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return AsciiUpper(x) == AsciiUpper(y);
+         });
+}
+
+const ModeEntry* FindMode(std::string_view name) {
+  for (const ModeEntry& mode : kModes) {
+    if (SameNoCase(mode.name, name)) return &mode;
+  }
+  return nullptr;
+}
+
+// The value without the blanks around it.
+std::string_view Trimmed(std::string_view value) {
+  const size_t first = value.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return value.substr(first, value.find_last_not_of(" \t") - first + 1);
+}
+
+// A frequency in MHz written as a decimal number ("14.074"); nothing when it is not one.
+std::optional<double> Megahertz(std::string_view text) {
+  text = Trimmed(text);
+  if (text.empty()) return std::nullopt;
+  // Digits with at most one point, and nothing else.
+  if (std::count(text.begin(), text.end(), '.') > 1 ||
+      !std::all_of(text.begin(), text.end(),
+                   [](char c) { return c == '.' || (c >= '0' && c <= '9'); }))
+    return std::nullopt;
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::span<const Band> Bands() {
+  return kBands;
+}
+
+const Band* FindBand(std::string_view name) {
+  for (const Band& band : kBands) {
+    if (SameNoCase(band.name, name)) return &band;
+  }
+  return nullptr;
+}
+
+const std::vector<std::string>& ModeChoices() {
+  static const std::vector<std::string> choices = [] {
+    std::vector<std::string> names;
+    for (const ModeEntry& mode : kModes) {
+      if (mode.name != "CW") names.emplace_back(mode.name);  // CW stands among the groups
+    }
+    std::sort(names.begin(), names.end());
+    names.insert(names.begin(), kGroupNames, kGroupNames + std::size(kGroupNames));
+    return names;
+  }();
+  return choices;
+}
+
+ModeGroup GroupOf(std::string_view mode, std::string_view submode) {
+  if (const ModeEntry* known = FindMode(Trimmed(submode))) return known->group;
+  if (const ModeEntry* known = FindMode(Trimmed(mode))) return known->group;
+  return ModeGroup::kDigital;
+}
+
+ContactFilter::ContactFilter(std::string_view band, std::string_view mode) : band_(FindBand(band)) {
+  for (size_t i = 0; i < std::size(kGroupNames); ++i) {
+    if (SameNoCase(mode, kGroupNames[i])) group_ = static_cast<ModeGroup>(i);
+  }
+  if (group_ || FindMode(mode)) mode_ = mode;
+}
+
+bool ContactFilter::BandPasses(std::optional<std::string_view> band,
+                               std::optional<std::string_view> freq) const {
+  if (!band_) return true;
+  if (band && !Trimmed(*band).empty()) return SameNoCase(Trimmed(*band), band_->name);
+  if (!freq) return false;
+  const std::optional<double> mhz = Megahertz(*freq);
+  return mhz && *mhz >= band_->lowerMHz && *mhz <= band_->upperMHz;
+}
+
+bool ContactFilter::ModePasses(std::optional<std::string_view> mode,
+                               std::optional<std::string_view> submode) const {
+  if (mode_.empty()) return true;
+  if (!mode || Trimmed(*mode).empty()) return false;
+  if (group_) return GroupOf(*mode, submode.value_or("")) == *group_;
+  return SameNoCase(Trimmed(*mode), mode_) || (submode && SameNoCase(Trimmed(*submode), mode_));
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/files/file_system.h"
+
+namespace engine {
+
+// Reads a text file line by line. A line ends at a carriage return, a carriage return and line
+// feed, or a lone line feed; the byte 26 (Ctrl-Z) ends the data; the end of the file ends the
+// last line. Every other byte, zero included, belongs to the line. Lines have no length limit.
+class LineReader {
+ public:
+  // How many bytes are read from the file at a time, unless a caller says otherwise.
+  static constexpr size_t kBufferSize = 1 << 17;
+
+  // Opens `path` for reading; throws IoError when it can't. `bufferSize` sets how many bytes
+  // are read from the file at a time (tests make it small, so that lines cross its ends).
+  explicit LineReader(const std::string& path, size_t bufferSize = kBufferSize);
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  // The next line without its line end; an empty line once the data is used up. The view stays
+  // valid until the next call.
+  std::string_view ReadLine();
+  // True when no byte is left or the next byte is a Ctrl-Z.
+  bool AtEnd();
+
+  // Reads up to `size` bytes of the data that follows the lines read so far into `buffer`: what
+  // is buffered first, then straight from the file; stops before a Ctrl-Z. 0 at the end of the
+  // data. For reading the rest otherwise than by lines: no line is read after it.
+  size_t ReadRaw(char* buffer, size_t size);
+
+  // The data that follows, as far as the buffer holds it (reading a block when it is empty),
+  // without taking it: empty at the end of the data.
+  std::string_view Peek();
+
+  // How many bytes of the file the lines and data handed out so far took.
+  std::int64_t Position() const { return fileRead_ - static_cast<std::int64_t>(end_ - pos_); }
+  // The file's size when it was opened.
+  std::int64_t Size() { return file_.Size(); }
+
+ private:
+  bool Fill();
+  size_t FindLineEnd();
+
+  files::File file_;
+  std::vector<char> buf_;
+  size_t pos_ = 0;
+  size_t end_ = 0;
+  bool eof_ = false;
+  bool stopped_ = false;
+  std::int64_t fileRead_ = 0;  // bytes read from the file so far
+  std::string carry_;
+};
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#include "engine/run/conversion_run.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/awards/analyze_record.h"
+#include "engine/awards/entity_tag.h"
+#include "engine/files/io_error.h"
+#include "engine/reading/adx_reader.h"
+#include "engine/reading/header_search.h"
+#include "engine/reading/line_reader.h"
+#include "engine/reading/record_pipeline.h"
+#include "engine/run/event_pacer.h"
+#include "engine/run/output_file.h"
+
+namespace engine {
+
+std::string SummaryText(size_t count) {
+  return "Analize is finished!\n" + std::to_string(count) + " records are saved.";
+}
+
+namespace {
+
+enum class Collected {
+  kList,     // the award list of the log
+  kNoLog,    // no header: the message is shown
+  kStopped,  // a serving stopped the run
+};
+
+// The servings of pending events while the records are read, each with the bar at the
+// position reached: now and then by the run's interval, and once more with a full bar at the end.
+class Servings {
+ public:
+  explicit Servings(RunHost& host) : host_(host), pacer_(host.EventInterval()) {}
+
+  bool Due(size_t bytes) { return pacer_.Due(bytes); }
+  // Serves at `position`; false when the run must stop.
+  bool At(std::int64_t position) {
+    host_.SetProgressPosition(position);
+    served_ = position;
+    return Serve();
+  }
+  // Serves without moving the bar (the reading is slow); false when the run must stop.
+  bool Serve() {
+    stopped_ = !host_.ProcessPendingEvents();
+    pacer_.Served();
+    return !stopped_;
+  }
+  // The end of the reading (nothing: it was stopped) of a log of `size` bytes: serves with a
+  // full bar unless that was the last serving; false when the run must stop.
+  bool End(std::optional<std::int64_t> end, std::int64_t size) {
+    if (!end || stopped_) return false;
+    const std::int64_t full = std::max(*end, size);
+    return served_ == full || At(full);
+  }
+
+ private:
+  RunHost& host_;
+  EventPacer pacer_;
+  std::int64_t served_ = -1;
+  bool stopped_ = false;
+};
+
+// The run begins: the bar goes by the bytes of the log gone through, up to its `size`.
+void Begin(RunHost& host, ConversionState& state, AwardList& list, std::int64_t size) {
+  host.SetProgressMaximum(size);
+  list.Clear();
+  state.entityTag = BuildEntityTag(host.SelectedCountryLine());
+}
+
+// The same for a log in ADIF's XML form, read on this thread.
+Collected CollectAdxAwards(RunHost& host, ConversionState& state, AwardList& list,
+                           LineReader& reader) {
+  const std::int64_t size = reader.Size();
+  Begin(host, state, list, size);
+  host.ShowProgress();
+  Servings servings(host);
+  const AdxHooks hooks{[&](size_t bytes) { return servings.Due(bytes); },
+                       [&](std::int64_t position) { return servings.At(position); },
+                       [&](std::string_view text) { AnalyzeRecord(state, list, text, false); }};
+  return servings.End(ReadAdxRecords(reader, hooks), size) ? Collected::kList : Collected::kStopped;
+}
+
+// Reads the log and collects its award list, serving pending events as it goes. Failures of the
+// file's reading leave as IoError.
+Collected CollectAwards(RunHost& host, ConversionState& state, AwardList& list,
+                        const std::string& source) {
+  std::optional<LineReader> reader;
+  reader.emplace(source);
+  if (LooksLikeAdx(reader->Peek())) return CollectAdxAwards(host, state, list, *reader);
+  bool stopped = false;
+  EventPacer headerPacer(host.EventInterval());
+  const HeaderEnd header = SkipHeader(*reader, [&](size_t length) {
+    if (!headerPacer.Due(length)) return true;
+    stopped = !host.ProcessPendingEvents();
+    headerPacer.Served();
+    return !stopped;
+  });
+  if (stopped) return Collected::kStopped;
+  // The log could be read: the run begins.
+  const std::int64_t size = reader->Size();
+  Begin(host, state, list, size);
+  if (header == HeaderEnd::kNotFound) {
+    host.ShowError("<EOH> not found - no valid ADIF file!");
+    return Collected::kNoLog;
+  }
+  // A log without a header is read from its first line.
+  if (header == HeaderEnd::kNoHeader) reader.emplace(source);
+  host.ShowProgress();
+
+  // The records are read a block at a time on a second thread; only those that may hold the
+  // entity are put together there and analysed here. Pending events are served before the
+  // first record, then now and then (after every record when the interval is zero), and once
+  // more with a full bar at the end.
+  Servings servings(host);
+  const PipeHooks hooks{
+      [&](size_t bytes) { return servings.Due(bytes); },
+      [&](std::int64_t position) { return servings.At(position); },
+      [&](std::string_view text) { AnalyzeRecord(state, list, text, /*tailFound=*/true); },
+      [&] { return servings.Serve(); }};  // the reading is slow: the window stays served
+  const bool everyRecord = host.EventInterval() <= std::chrono::nanoseconds::zero();
+  const std::optional<std::int64_t> end = PipeRecords(*reader, EntityTagTail(state.entityTag),
+                                                      hooks, everyRecord ? 1 : kPipeBatchBytes);
+  return servings.End(end, size) ? Collected::kList : Collected::kStopped;
+}
+
+}  // namespace
+
+void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
+  if (host.SourcePath().empty()) {
+    host.ShowError("No source file set!");
+    return;
+  }
+  if (host.OutputPath().empty()) {
+    host.ShowError("No output file set!");
+    return;
+  }
+  // The path is taken once, so that every read is of the same file.
+  const std::string source = host.SourcePath();
+  Collected collected;
+  try {
+    collected = CollectAwards(host, state, list, source);
+  } catch (const IoError&) {
+    // Any failure to open or read the log (a folder, a device included) is the same message.
+    throw AppError("Cannot open file " + source);
+  }
+  if (collected != Collected::kList) return;
+  if (list.Count() > 0) AppendLines(host.OutputPath(), list);
+  host.HideProgress();
+  host.ShowInformation(SummaryText(list.Count()));
+}
+
+}  // namespace engine

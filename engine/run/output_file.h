@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "engine/awards/award_list.h"
+
+namespace engine {
+
+// Appends every line of `list`, each ended by CR LF, to the file at `path`, creating the file
+// when it does not exist. An existing file is first cut at the first Ctrl-Z among its last 128
+// bytes, and a CR LF is put before the new lines when its last line has no line end. When the
+// write fails, the file is restored to what it was (a file this call created is removed) and
+// IoError is thrown.
+void AppendLines(const std::string& path, const AwardList& list);
+
+}  // namespace engine

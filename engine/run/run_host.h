@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "engine/run/event_pacer.h"
+
+namespace engine {
+
+// What a conversion run needs of the window: its inputs, the progress bar (by bytes of the log),
+// the message boxes and a chance to serve pending events now and then.
+class RunHost {
+ public:
+  virtual ~RunHost() = default;
+
+  virtual std::string SourcePath() = 0;
+  virtual std::string OutputPath() = 0;
+  // The selected country line, whole; empty when nothing is selected.
+  virtual std::string SelectedCountryLine() = 0;
+
+  virtual void SetProgressMaximum(std::int64_t maximum) = 0;
+  virtual void ShowProgress() = 0;
+  virtual void SetProgressPosition(std::int64_t position) = 0;
+  virtual void HideProgress() = 0;
+
+  // Lets the window handle its pending events; returns false when the run must stop at once
+  // (the window is closing), in which case nothing is written and no summary is shown.
+  virtual bool ProcessPendingEvents() = 0;
+  // How long the run goes on between two servings of pending events (zero: after every
+  // record).
+  virtual std::chrono::nanoseconds EventInterval() { return kEventInterval; }
+
+  // A message box captioned "Error" with the error icon.
+  virtual void ShowError(const std::string& text) = 0;
+  // A message box captioned "Information" with the information icon.
+  virtual void ShowInformation(const std::string& text) = 0;
+};
+
+}  // namespace engine

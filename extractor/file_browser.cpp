@@ -1,0 +1,45 @@
+#include "extractor/file_browser.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+namespace extractor {
+
+QStringList FileBrowser::Filters(std::initializer_list<std::pair<const char*, const char*>> pairs) {
+  QStringList filters;
+  for (const auto& [description, pattern] : pairs) {
+    filters << QString("%1 (%2)").arg(description, pattern);
+  }
+  return filters;
+}
+
+QString FileBrowser::Browse(QWidget* parent, const QStringList& filters) {
+  QFileDialog dialog(parent);
+  dialog.setObjectName("OpenDialog1");
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setNameFilters(filters);
+  dialog.selectNameFilter(filters.first());
+  if (!lastConfirmed_.isEmpty()) {
+    const QFileInfo confirmed(lastConfirmed_);
+    dialog.setDirectory(confirmed.absolutePath());
+    dialog.selectFile(confirmed.fileName());
+  } else if (QGuiApplication::platformName() == "windows") {
+    // No folder of the program's own: Windows opens where this program's dialog was last.
+    dialog.setDirectory(QString());
+  } else {
+    // Qt's dialog would otherwise open in the folder that any program's dialog visited last.
+    dialog.setDirectory(startFolder_);
+  }
+  if (dialog.exec() != QDialog::Accepted) return {};
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty()) return {};
+  lastConfirmed_ = chosen.first();
+  return QDir::toNativeSeparators(lastConfirmed_);
+}
+
+}  // namespace extractor

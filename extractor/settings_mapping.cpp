@@ -1,0 +1,61 @@
+#include "extractor/settings_mapping.h"
+
+#include "extractor/country_box.h"
+#include "extractor/filter_row.h"
+#include "ui_tform1.h"
+
+namespace extractor {
+namespace {
+
+// The settings file holds text in the system's code page, the paths too.
+std::string Bytes(const QString& text) {
+  return text.toLocal8Bit().toStdString();
+}
+QString Text(const std::string& bytes) {
+  return QString::fromLocal8Bit(bytes);
+}
+
+}  // namespace
+
+data::Settings CollectSettings(const Ui::Form1& ui, const FilterRow& filters,
+                               const engine::ConversionState& state) {
+  data::Settings s;
+  s.sourcePath = Bytes(ui.Edit1->text());
+  s.outputPath = Bytes(ui.Edit2->text());
+  const QCheckBox* boxes[3] = {ui.CheckBox1, ui.CheckBox2, ui.CheckBox3};
+  for (int i = 0; i < 3; ++i) {
+    s.captions[i] = Bytes(boxes[i]->text());
+    s.switches[i] = boxes[i]->isChecked();
+  }
+  s.country = ui.ComboBox1->currentIndex();
+  const QCheckBox* sources[3] = {ui.CheckBox4, ui.CheckBox5, ui.CheckBox6};
+  for (int i = 0; i < 3; ++i)
+    s.confirmedBy[i] = sources[i]->isChecked();
+  s.band = filters.band();
+  s.mode = filters.mode();
+  s.workedLabel = state.workedLabel;
+  s.confirmedLabel = state.confirmedLabel;
+  return s;
+}
+
+void ApplySettings(const data::Settings& s, Ui::Form1& ui, FilterRow& filters,
+                   CountryBox& countries, engine::ConversionState& state) {
+  ui.Edit1->setText(Text(s.sourcePath));
+  ui.Edit2->setText(Text(s.outputPath));
+  QCheckBox* boxes[3] = {ui.CheckBox1, ui.CheckBox2, ui.CheckBox3};
+  for (int i = 0; i < 3; ++i) {
+    boxes[i]->setText(Text(s.captions[i]));
+    boxes[i]->setChecked(s.switches[i]);
+  }
+  countries.SelectCountry(s.country);
+  QCheckBox* sources[3] = {ui.CheckBox4, ui.CheckBox5, ui.CheckBox6};
+  for (int i = 0; i < 3; ++i)
+    sources[i]->setChecked(s.confirmedBy[i]);
+  filters.Choose(s.band, s.mode);
+  state.band = filters.band();
+  state.mode = filters.mode();
+  state.workedLabel = s.workedLabel;
+  state.confirmedLabel = s.confirmedLabel;
+}
+
+}  // namespace extractor

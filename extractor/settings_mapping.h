@@ -1,0 +1,24 @@
+#pragma once
+
+#include "data/settings.h"
+#include "engine/awards/conversion_state.h"
+
+namespace Ui {
+class Form1;
+}
+
+namespace extractor {
+
+class CountryBox;
+class FilterRow;
+
+// The settings as the window shows them: the paths, the switches with their captions, the
+// entity, the confirmations, the band and mode, and the two status labels.
+data::Settings CollectSettings(const Ui::Form1& ui, const FilterRow& filters,
+                               const engine::ConversionState& state);
+
+// Shows `settings` in the window and in the conversion state it keeps.
+void ApplySettings(const data::Settings& settings, Ui::Form1& ui, FilterRow& filters,
+                   CountryBox& countries, engine::ConversionState& state);
+
+}  // namespace extractor

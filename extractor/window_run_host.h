@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "engine/run/run_host.h"
+
+class QComboBox;
+class QLineEdit;
+class QProgressBar;
+class QWidget;
+
+namespace extractor {
+
+// The window as a conversion run sees it: the two path boxes and the country drop-down as its
+// inputs, the bar along the bottom edge (by bytes of the log), message boxes over the window,
+// and the window's pending events served now and then until a stop is asked for.
+class WindowRunHost : public engine::RunHost {
+ public:
+  WindowRunHost(QWidget* window, QLineEdit* source, QLineEdit* output, QComboBox* countries,
+                QProgressBar* bar);
+
+  // A run begins: no stop asked for yet.
+  void Begin() { stopRequested_ = false; }
+  // Asks the run in progress to end at its next serving.
+  void RequestStop() { stopRequested_ = true; }
+  // Shows on the bar where the run got to: full after a whole run.
+  void ShowPositionReached();
+
+  void setEventInterval(std::chrono::nanoseconds interval) { eventInterval_ = interval; }
+
+  std::string SourcePath() override;
+  std::string OutputPath() override;
+  std::string SelectedCountryLine() override;
+  void SetProgressMaximum(std::int64_t maximum) override;
+  void ShowProgress() override;
+  void SetProgressPosition(std::int64_t position) override;
+  void HideProgress() override;
+  bool ProcessPendingEvents() override;
+  std::chrono::nanoseconds EventInterval() override { return eventInterval_; }
+  void ShowError(const std::string& text) override;
+  void ShowInformation(const std::string& text) override;
+
+ private:
+  // The bar's value for a position in the log (bytes gone through).
+  int ProgressValue(std::int64_t position) const;
+
+  QWidget* window_;
+  QLineEdit* source_;
+  QLineEdit* output_;
+  QComboBox* countries_;
+  QProgressBar* bar_;
+  bool stopRequested_ = false;
+  std::chrono::nanoseconds eventInterval_ = engine::kEventInterval;
+  // The bar is set only when the fill it shows changes.
+  std::int64_t progressDivisor_ = 1;
+  std::int64_t progressPosition_ = 0;
+  int progressFill_ = -1;
+};
+
+}  // namespace extractor

@@ -1,0 +1,185 @@
+// Logs in ADIF's XML form, run whole as the window runs them, against the lists of their ADI
+// twins.
+#include "engine/reading/adx_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/base/errors.h"
+#include "engine/run/conversion_run.h"
+#include "support/error_of.h"
+#include "support/fake_host.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::ErrorOf;
+using testing_support::Exists;
+using testing_support::FakeHost;
+using testing_support::ReadFile;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+// What a whole run over `log` wrote (empty: nothing), or its error.
+struct Outcome {
+  std::string output, error;
+};
+Outcome RunOn(const std::string& log, const std::string& band = {}, const std::string& mode = {}) {
+  TempDir dir;
+  FakeHost host;
+  host.source = dir.File("log");
+  host.output = dir.File("out.txt");
+  host.country = "  291 UNITED STATES OF AMERICA";
+  WriteFile(host.source, log);
+  engine::ConversionState state;
+  state.confirmByLotw = true;
+  state.band = band;
+  state.mode = mode;
+  engine::AwardList list;
+  Outcome outcome;
+  outcome.error = ErrorOf([&] { engine::RunConversion(host, state, list); });
+  if (outcome.error == "no error") outcome.error.clear();
+  if (!host.errors.empty()) outcome.error = host.errors.front();
+  if (Exists(host.output)) outcome.output = ReadFile(host.output);
+  return outcome;
+}
+
+std::string Adx(const std::string& records, const std::string& before = "") {
+  return before +
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ADX>\r\n<HEADER><ADIF_VER>3.1.4"
+         "</ADIF_VER><PROGRAMID>test</PROGRAMID></HEADER>\r\n<RECORDS>\r\n" +
+         records + "</RECORDS>\r\n</ADX>\r\n";
+}
+
+TEST(AdxLogs, GiveTheListsOfTheirAdiTwins) {
+  struct Case {
+    const char* what;
+    std::string adx, adi;
+  };
+  const Case cases[] = {
+      {"plain fields",
+       Adx("<RECORD><CALL>K1AA</CALL><DXCC>291</DXCC><CNTY>MA,Middlesex</CNTY>"
+           "<QSL_RCVD>Y</QSL_RCVD></RECORD>\r\n"
+           "<RECORD><DXCC>291</DXCC><CNTY>CT,Hartford</CNTY></RECORD>\r\n"),
+       "<EOH>\r\n<CALL:4>K1AA <DXCC:3>291 <CNTY:12>MA,Middlesex <QSL_RCVD:1>Y <EOR>\r\n"
+       "<DXCC:3>291 <CNTY:11>CT,Hartford <EOR>\r\n"},
+      {"application and user fields",
+       Adx("<RECORD><DXCC>291</DXCC><APP PROGRAMID=\"LOGGER32\" FIELDNAME=\"CNTY\" TYPE=\"S\">"
+           "AB</APP><CNTY>ignored</CNTY><APP PROGRAMID=\"LOGGER32\" FIELDNAME=\"USER_2\">U-2</APP>"
+           "<USERDEF FIELDNAME=\"APP_LOGGER32_USER_3\">U 3</USERDEF></RECORD>\r\n"),
+       "<EOH>\r\n<DXCC:3>291 <APP_LOGGER32_CNTY:2>AB <CNTY:7>ignored "
+       "<APP_LOGGER32_USER_2:3>U-2 <APP_LOGGER32_USER_3:3>U 3 <EOR>\r\n"},
+      {"entities, character references, CDATA and comments",
+       Adx("<RECORD><DXCC>291</DXCC><!-- a comment --><CNTY>A&amp;B&#x43;&#68;&lt;&gt;</CNTY>"
+           "<APP PROGRAMID=\"LOGGER32\" FIELDNAME=\"USER_2\"><![CDATA[<X&Y>]]></APP>"
+           "</RECORD>\r\n"),
+       "<EOH>\r\n<DXCC:3>291 <CNTY:7>A&BCD<> <APP_LOGGER32_USER_2:5><X&Y> <EOR>\r\n"},
+      {"a byte order mark, mixed case, LF only",
+       "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<adx><header/><records>\n<record><dxcc>291</dxcc>"
+       "<cnty>NY,Kings</cnty><Lotw_Qsl_Rcvd>y</Lotw_Qsl_Rcvd></record>\n</records></adx>\n",
+       "<EOH>\r\n<DXCC:3>291 <CNTY:8>NY,Kings <LOTW_QSL_RCVD:1>y <EOR>\r\n"},
+      {"no declaration, an element inside a value, UTF-8",
+       "<ADX><RECORDS><RECORD><DXCC>291</DXCC><CNTY>AK,<b>Nome</b> \xC3\xA9</CNTY></RECORD>"
+       "</RECORDS></ADX>",
+       "<EOH>\r\n<DXCC:3>291 <CNTY:10>AK,Nome \xC3\xA9 <EOR>\r\n"},
+      {"missing fields and other entities",
+       Adx("<RECORD><CALL>VE1A</CALL><DXCC>1</DXCC><CNTY>NS</CNTY></RECORD>\r\n"
+           "<RECORD><CALL>K1AB</CALL></RECORD>\r\n<RECORD/>\r\n"),
+       "<EOH>\r\n<CALL:4>VE1A <DXCC:1>1 <CNTY:2>NS <EOR>\r\n<CALL:4>K1AB <EOR>\r\n"},
+      {"a long value",
+       Adx("<RECORD><DXCC>291</DXCC><CNTY>" + std::string(150, 'Q') + "</CNTY></RECORD>\r\n"),
+       "<EOH>\r\n<DXCC:3>291 <CNTY:150>" + std::string(150, 'Q') + " <EOR>\r\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome adx = RunOn(c.adx), adi = RunOn(c.adi);
+    EXPECT_EQ(adx.error, "") << c.what;
+    EXPECT_EQ(adx.output, adi.output) << c.what;
+  }
+  EXPECT_EQ(RunOn(cases[0].adx).output,
+            "CT,Hartford     - Worked\r\nMA,Middlesex     - Confirm.\r\n");
+  EXPECT_EQ(RunOn(cases[2].adx).output, "<X&Y>     - Worked\r\nA&BCD<>     - Worked\r\n");
+}
+
+TEST(AdxLogs, FiltersApplyAsToAdiLogs) {
+  const std::string adx =
+      Adx("<RECORD><DXCC>291</DXCC><CNTY>AA</CNTY><BAND>20m</BAND><MODE>FT8</MODE></RECORD>\r\n"
+          "<RECORD><DXCC>291</DXCC><CNTY>BB</CNTY><FREQ>7.074</FREQ><MODE>MFSK</MODE>"
+          "<SUBMODE>FT4</SUBMODE></RECORD>\r\n");
+  EXPECT_EQ(RunOn(adx, "20m").output, "AA     - Worked\r\n");
+  EXPECT_EQ(RunOn(adx, "40m", "Digital").output, "BB     - Worked\r\n");
+  EXPECT_EQ(RunOn(adx, "", "FT4").output, "BB     - Worked\r\n");
+}
+
+TEST(AdxLogs, MalformedXmlStopsTheRunWithItsLine) {
+  struct Case {
+    const char* what;
+    std::string log, error;
+  };
+  const Case cases[] = {
+      {"mismatched tag", Adx("<RECORD><DXCC>291</DXCC><CNTY>AB</CNTX></RECORD>\r\n"),
+       "Not a valid ADX file: opening and ending tag mismatch at line 5"},
+      {"unclosed root", "<?xml version=\"1.0\"?>\r\n<ADX>\r\n<RECORDS>\r\n<RECORD>",
+       "Not a valid ADX file: premature end of document at line 4"},
+      {"an undefined entity", Adx("<RECORD><CNTY>&nbsp;</CNTY></RECORD>\r\n"),
+       "Not a valid ADX file: entity 'nbsp' not declared at line 5"},
+      {"text after the root", Adx("") + "trailing",
+       "Not a valid ADX file: extra content at end of document at line 7"},
+      {"no RECORDS", "<?xml version=\"1.0\"?>\r\n<ADX>\r\n<HEADER/>\r\n</ADX>\r\n",
+       "Not a valid ADX file: no RECORDS element at line 5"},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = RunOn(c.log);
+    EXPECT_EQ(outcome.error, c.error) << c.what;
+    EXPECT_EQ(outcome.output, "") << c.what;
+  }
+}
+
+TEST(AdxLogs, ServedAndStoppedAsAdiLogsAre) {
+  TempDir dir;
+  FakeHost host;
+  host.source = dir.File("log.adx");
+  host.output = dir.File("out.txt");
+  host.country = "  291 UNITED STATES OF AMERICA";
+  const std::string log =
+      Adx("<RECORD><DXCC>291</DXCC><CNTY>AA</CNTY></RECORD>\r\n"
+          "<RECORD><DXCC>291</DXCC><CNTY>BB</CNTY></RECORD>\r\n");
+  WriteFile(host.source, log);
+  engine::ConversionState state;
+  engine::AwardList list;
+  std::vector<std::int64_t> served;
+  host.onEvents = [&](std::int64_t position) {
+    served.push_back(position);
+    return true;
+  };
+  engine::RunConversion(host, state, list);
+  // Before the first record and after each (this small file is read in one block, so the bar
+  // is full from the first), from the file's size.
+  const auto size = static_cast<std::int64_t>(log.size());
+  EXPECT_EQ(host.progressMaximum, size);
+  ASSERT_EQ(served.size(), 3u);
+  EXPECT_EQ(served.back(), size);
+  EXPECT_EQ(ReadFile(host.output), "AA     - Worked\r\nBB     - Worked\r\n");
+  // A close at the second serving ends the run there: nothing written.
+  std::filesystem::remove(host.output);
+  int servings = 0;
+  host.onEvents = [&](std::int64_t) { return ++servings < 2; };
+  engine::RunConversion(host, state, list);
+  EXPECT_FALSE(Exists(host.output));
+  EXPECT_TRUE(host.errors.empty());
+  EXPECT_EQ(host.infos.size(), 1u);  // the first run's summary only
+}
+
+TEST(AdxLogs, WhatLooksLikeAnAdxLog) {
+  EXPECT_TRUE(engine::LooksLikeAdx("<?xml version=\"1.0\"?><ADX>"));
+  EXPECT_TRUE(engine::LooksLikeAdx("\xEF\xBB\xBF \r\n\t<ADX>"));
+  EXPECT_TRUE(engine::LooksLikeAdx("<adx xmlns=\"x\">"));
+  EXPECT_FALSE(engine::LooksLikeAdx("<ADIF_VER:5>3.1.4 <EOH>"));
+  EXPECT_FALSE(engine::LooksLikeAdx("<ADXX>"));
+  EXPECT_FALSE(engine::LooksLikeAdx("Exported log <?xml"));
+  EXPECT_FALSE(engine::LooksLikeAdx(""));
+}
+
+}  // namespace

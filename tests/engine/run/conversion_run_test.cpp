@@ -1,0 +1,464 @@
+#include "engine/run/conversion_run.h"
+
+#include <gtest/gtest.h>
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/base/errors.h"
+#include "engine/reading/line_reader.h"
+#include "support/error_of.h"
+#include "support/fake_host.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::ErrorOf;
+using testing_support::Exists;
+using testing_support::FakeHost;
+using testing_support::ReadFile;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+const std::string kHeader = "Exported log\r\n<ADIF_VER:5>3.1.4\r\n<EOH>\r\n";
+
+class RunTest : public testing::Test {
+ protected:
+  RunTest() {
+    host.source = dir.File("log.adi");
+    host.output = dir.File("out.txt");
+    host.country = "  291 UNITED STATES OF AMERICA";
+  }
+
+  void Source(const std::string& bytes) { WriteFile(host.source, bytes); }
+  void Run() { engine::RunConversion(host, state, list); }
+  // Runs and returns the message of the error that stopped the run.
+  std::string RunExpectingError() {
+    try {
+      Run();
+    } catch (const engine::AppError& e) {
+      return e.what();
+    }
+    ADD_FAILURE() << "the run did not fail";
+    return {};
+  }
+  std::string Output() const { return ReadFile(host.output); }
+
+  TempDir dir;
+  FakeHost host;
+  engine::ConversionState state;
+  engine::AwardList list;
+};
+
+TEST_F(RunTest, WholeRunWritesSortedListAndSummary) {
+  Source(kHeader +
+         "<CALL:4>K1AA <DXCC:3>291 <CNTY:5>MA,XX <EOR>\r\n"
+         "<CALL:4>K1AB\r\n<DXCC:3>291\r\n<CNTY:5>CT,YY\r\n<QSL_RCVD:1>Y\r\n<eor>\r\n"
+         "<CALL:4>VE1A <DXCC:1>1 <CNTY:2>NS <EOR>\r\n"
+         "<CALL:4>K1AC <DXCC:3>291 <CNTY:5>AL,ZZ <APP_LOGGER32_USER_2:3>U-2 <EOR>\r\n"
+         "<CALL:4>K1AD <DXCC:3>291 <CNTY:5>WY,QQ\r\n");  // after the last <EOR>: dropped
+  WriteFile(host.output, "earlier run\r\n");
+  Run();
+  EXPECT_EQ(
+      Output(),
+      "earlier run\r\n"
+      "AL,ZZ     - Worked\r\nCT,YY     - Confirm.\r\nMA,XX     - Worked\r\nU2     - Worked\r\n");
+  EXPECT_EQ(host.infos, std::vector<std::string>{"Analize is finished!\n4 records are saved."});
+  EXPECT_TRUE(host.errors.empty());
+  // The bar goes by bytes, from the file's size, and ends full.
+  const auto size = static_cast<std::int64_t>(ReadFile(host.source).size());
+  EXPECT_EQ(host.progressMaximum, size);
+  EXPECT_EQ(host.progressPosition, size);
+  // Served after each of the three header lines, before the first record, after each of the
+  // four records, and with the full bar.
+  EXPECT_EQ(host.eventRounds, 9);
+  EXPECT_FALSE(host.progressVisible);
+  EXPECT_EQ(state.entityTag, "<DXCC:3>291");
+}
+
+TEST_F(RunTest, HowLinesMakeRecords) {
+  struct Case {
+    const char* what;
+    std::string body;  // after the header
+    std::string output;
+  };
+  const Case cases[] = {
+      {"a value across a line break has a space where the break was",
+       "<DXCC:3>291 <CNTY:4>AB\r\nCD <EOR>\r\n", "ABC     - Worked\r\n"},
+      {"a tag across a line break is no tag",
+       "<DXCC:3>291 <CNTY:2>AA <APP_LOGGER32_\r\nUSER_2:2>U2 <EOR>\r\n", "AA     - Worked\r\n"},
+      {"an entity tag across a line break is no tag", "<DXCC:3>2\r\n91 <CNTY:2>AA <EOR>\r\n", ""},
+      {"several records on one line are one record: the first of each field counts",
+       "<DXCC:3>291 <CNTY:2>AA <EOR><DXCC:3>291 <CNTY:2>BB <QSL_RCVD:1>Y <EOR>\r\n",
+       "AA     - Confirm.\r\n"},
+      {"text after a mid-line <eor> belongs to the record it closes",
+       "<DXCC:3>291 <EOR> <CNTY:2>BB\r\n<DXCC:1>1 <CNTY:2>CC <EOR>\r\n", "BB     - Worked\r\n"},
+      {"text after a mid-line <eor> does not join the next record",
+       "<DXCC:1>1 <EOR> <CNTY:2>BB\r\n<DXCC:3>291 <EOR>\r\n", ""},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(host.output);
+    Source(kHeader + c.body);
+    Run();
+    EXPECT_EQ(Exists(host.output) ? Output() : "", c.output) << c.what;
+  }
+  // Text after <eoh> on the header's own line is dropped.
+  std::filesystem::remove(host.output);
+  Source(
+      "<ADIF_VER:5>3.1.0 <EOH> <DXCC:3>291 <CNTY:2>HH <EOR>\r\n"
+      "<DXCC:3>291 <CNTY:2>RR <EOR>\r\n");
+  Run();
+  EXPECT_EQ(Output(), "RR     - Worked\r\n");
+}
+
+TEST_F(RunTest, ListsForABandAndAMode) {
+  Source(kHeader +
+         "<CALL:2>K1 <DXCC:3>291 <CNTY:2>AA <BAND:3>20M <MODE:3>FT8 <QSL_RCVD:1>Y <EOR>\r\n"
+         "<CALL:2>K2 <DXCC:3>291 <CNTY:2>AA <BAND:3>40m <MODE:2>CW <EOR>\r\n"
+         "<CALL:2>K3 <DXCC:3>291 <CNTY:2>BB <FREQ:4>14.2 <MODE:3>SSB <EOR>\r\n"
+         "<CALL:2>K4 <DXCC:3>291 <CNTY:2>CC <MODE:3>FT8 <EOR>\r\n"
+         "<CALL:2>K5 <DXCC:3>291 <cnty:2>DD <band:03>20m <mode:4:E>MFSK <submode:3>FT4 <EOR>\r\n"
+         "<CALL:2>K6 <DXCC:1>1 <CNTY:2>EE <BAND:3>20m <MODE:3>FT8 <EOR>\r\n"
+         "<CALL:2>K7 <DXCC:3>291 <CNTY:2>AA <BAND:3>20m <MODE:2>CW <EOR>\r\n");
+  state.user2On = state.user3On = false;
+  struct Case {
+    const char *band, *mode;
+    std::string output;  // empty: no file
+  };
+  const Case cases[] = {
+      {"", "", "AA     - Confirm.\r\nBB     - Worked\r\nCC     - Worked\r\nDD     - Worked\r\n"},
+      {"20m", "", "AA     - Confirm.\r\nBB     - Worked\r\nDD     - Worked\r\n"},
+      // Worked or confirmed among the contacts that pass: AA on 40 m is only worked.
+      {"40m", "", "AA     - Worked\r\n"},
+      {"", "Digital", "AA     - Confirm.\r\nCC     - Worked\r\nDD     - Worked\r\n"},
+      {"20m", "CW", "AA     - Worked\r\n"},
+      {"20m", "FT4", "DD     - Worked\r\n"},
+      {"20m", "Phone", "BB     - Worked\r\n"},
+      {"10m", "", ""},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(host.output);
+    state.band = c.band;
+    state.mode = c.mode;
+    Run();
+    EXPECT_EQ(Exists(host.output) ? Output() : "", c.output) << c.band << " " << c.mode;
+  }
+  EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(RunTest, AFilterFieldWithABadLengthStopsNothing) {
+  Source(kHeader +
+         "<DXCC:3>291 <CNTY:2>AA <BAND:X>20m <MODE:3>FT8 <EOR>\r\n"
+         "<DXCC:3>291 <CNTY:2>BB <FREQ:4>14.1 <MODE:3>FT8 <EOR>\r\n");
+  state.band = "20m";
+  Run();
+  EXPECT_TRUE(host.errors.empty());
+  EXPECT_EQ(Output(), "BB     - Worked\r\n");  // AA's band can't be read: it is no 20 m contact
+}
+
+TEST_F(RunTest, LinuxLineEndsAreLines) {
+  Source("header\n<eoh>\n<DXCC:3>291 <CNTY:2>AB <eor>\n<DXCC:3>291\n<CNTY:2>CD\n<eor>\n");
+  Run();
+  EXPECT_EQ(Output(), "AB     - Worked\r\nCD     - Worked\r\n");
+}
+
+TEST_F(RunTest, SummaryCountsLinesNotRecords) {
+  std::string log = kHeader;
+  for (int i = 0; i < 500; ++i)
+    log += "<DXCC:3>291 <CNTY:4>SAME <EOR>\r\n";
+  Source(log);
+  state.user2On = state.user3On = false;
+  Run();
+  EXPECT_EQ(host.infos.back(), "Analize is finished!\n1 records are saved.");
+}
+
+TEST_F(RunTest, EmptyPathsStopBeforeAnything) {
+  host.source.clear();
+  Run();
+  host.source = dir.File("log.adi");
+  host.output.clear();
+  Run();
+  EXPECT_EQ(host.errors, (std::vector<std::string>{"No source file set!", "No output file set!"}));
+  EXPECT_EQ(host.progressMaximum, -1);
+}
+
+TEST_F(RunTest, UnopenableSourceChangesNothing) {
+  // The run stops before anything is changed: the list of the last run and the tag stay.
+  list.Add("FROM THE LAST RUN     - Worked");
+  state.entityTag = "<DXCC:1>1";
+  EXPECT_EQ(RunExpectingError(), "Cannot open file " + host.source);
+  host.source = dir.path();
+  EXPECT_EQ(RunExpectingError(), "Cannot open file " + dir.path());
+  EXPECT_EQ(list.Count(), 1u);
+  EXPECT_EQ(state.entityTag, "<DXCC:1>1");
+  EXPECT_EQ(host.progressMaximum, -1);
+}
+
+TEST_F(RunTest, HeaderEndNotFound) {
+  const std::string cases[] = {
+      "no header end\r\n<DXCC:3>291 <CNTY:2>AB <EOR>\r\n",
+      "<ADIF_VER:5>3.1.4\r\n<EOH>",      // header end on the last line
+      "<ADIF_VER:5>3.1.4\r\n<EOH>\r\n",  // a final line end adds no line
+      "",
+      // Not logs without a header: no record end, text before the first tag, a record end
+      // only after a Ctrl-Z, and a header end that ends the file.
+      "<DXCC:3>291 <CNTY:2>AB\r\n",
+      "x<DXCC:3>291 <CNTY:2>AB <EOR>\r\n",
+      "<DXCC:3>291 <CNTY:2>AB \x1A<EOR>\r\n",
+      "<DXCC:3>291 <CNTY:2>AB <EOR>\r\n<EOH>",
+  };
+  for (const std::string& bytes : cases) {
+    Source(bytes);
+    list.Add("stale line");
+    host.errors.clear();
+    Run();
+    EXPECT_EQ(host.errors, std::vector<std::string>{"<EOH> not found - no valid ADIF file!"});
+    EXPECT_EQ(list.Count(), 0u);
+    EXPECT_FALSE(host.progressVisible);
+    EXPECT_FALSE(Exists(host.output));
+  }
+  EXPECT_TRUE(host.infos.empty());
+}
+
+TEST_F(RunTest, LogsWithoutAHeaderAreReadFromTheirFirstLine) {
+  const std::string records =
+      "<DXCC:3>291 <CNTY:2>AB <EOR>\r\n<DXCC:3>291\r\n<CNTY:2>CD <QSL_RCVD:1>Y\r\n<eor>\r\n";
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"CR LF", records},
+      {"LF", "<DXCC:3>291 <CNTY:2>AB <EOR>\n<DXCC:3>291\n<CNTY:2>CD <QSL_RCVD:1>Y\n<eor>\n"},
+      {"a byte order mark", "\xEF\xBB\xBF" + records},
+      {"blank lines and spaces first", "\r\n \t\r\n\n  " + records},
+      {"a byte order mark and spaces", "\xEF\xBB\xBF  \r\n" + records},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(host.output);
+    host.infos.clear();
+    Source(c.bytes);
+    Run();
+    EXPECT_TRUE(host.errors.empty()) << c.what;
+    EXPECT_EQ(Output(), "AB     - Worked\r\nCD     - Confirm.\r\n") << c.what;
+    EXPECT_EQ(host.infos, std::vector<std::string>{"Analize is finished!\n2 records are saved."});
+    // Read from the start: the bar goes from empty to full.
+    EXPECT_EQ(host.progressMaximum, static_cast<std::int64_t>(c.bytes.size())) << c.what;
+    EXPECT_EQ(host.progressPosition, static_cast<std::int64_t>(c.bytes.size())) << c.what;
+  }
+}
+
+TEST_F(RunTest, NothingFoundCreatesNoFile) {
+  const std::string cases[] = {
+      kHeader + "<DXCC:3>290 <CNTY:2>AB <EOR>\r\n",
+      "<eoh>\r\n\r\n",                        // one empty line after the header
+      "<EOH>\r\n<DXCC:3>291 <CNTY:2>AB\r\n",  // no end of record
+      kHeader + "<CALL:3>K1A <EOR>\r\n\x1A<DXCC:3>291 <CNTY:2>AB <EOR>\r\n",  // after a Ctrl-Z
+  };
+  for (const std::string& bytes : cases) {
+    Source(bytes);
+    Run();
+    EXPECT_EQ(host.infos.back(), "Analize is finished!\n0 records are saved.");
+    EXPECT_FALSE(Exists(host.output));
+  }
+  EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(RunTest, BadLengthStopsTheRunWithoutOutput) {
+  Source(kHeader + "<DXCC:3>291 <CNTY:2>OK <EOR>\r\n<DXCC:3>291 <CNTY:X>AB <EOR>\r\n");
+  EXPECT_EQ(RunExpectingError(), "'X' is not a valid integer value");
+  EXPECT_FALSE(Exists(host.output));
+  EXPECT_TRUE(host.progressVisible);  // left showing until the next run
+  EXPECT_TRUE(list.Present("OK     - Worked"));
+  EXPECT_TRUE(host.infos.empty());
+}
+
+TEST_F(RunTest, InputsChangedDuringTheRun) {
+  Source(kHeader + "<DXCC:3>291 <CNTY:1>A <APP_LOGGER32_USER_2:1>B <EOR>\r\n" +
+         "<DXCC:3>291 <CNTY:1>C <APP_LOGGER32_USER_2:1>D <EOR>\r\n");
+  const std::string laterOutput = dir.File("later.txt");
+  host.onEvents = [&](std::int64_t position) {
+    if (position == static_cast<std::int64_t>(kHeader.size())) {  // before the first record
+      state.user2On = false;
+      state.workedLabel = "QSO";
+    }
+    host.output = laterOutput;
+    return true;
+  };
+  Run();
+  EXPECT_EQ(ReadFile(laterOutput), "A     - QSO\r\nC     - QSO\r\n");
+  EXPECT_FALSE(Exists(dir.File("out.txt")));
+}
+
+TEST_F(RunTest, EventsServedByTimeStillShowTheStartAndAFullBar) {
+  std::string log = kHeader;
+  for (int i = 0; i < 2000; ++i)
+    log += "<DXCC:3>291\r\n<CNTY:4>C" + std::to_string(100 + i % 900) + "\r\n<EOR>\r\n";
+  Source(log);
+  host.interval = std::chrono::hours(1);
+  std::vector<std::int64_t> served;
+  host.onEvents = [&](std::int64_t position) {
+    served.push_back(position);
+    return true;
+  };
+  Run();
+  // Once in the header search (before any position), before the first record, then none until
+  // the interval has passed, then with the bar full.
+  const auto size = static_cast<std::int64_t>(log.size());
+  EXPECT_EQ(served,
+            (std::vector<std::int64_t>{0, static_cast<std::int64_t>(kHeader.size()), size}));
+  EXPECT_EQ(host.progressPosition, size);
+  EXPECT_EQ(host.infos.back(), "Analize is finished!\n900 records are saved.");
+}
+
+TEST_F(RunTest, CloseAtTheFinalServingWritesNothing) {
+  Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n<DXCC:3>291 <CNTY:1>B <EOR>\r\n");
+  host.interval = std::chrono::hours(1);
+  const auto size = static_cast<std::int64_t>(ReadFile(host.source).size());
+  host.onEvents = [&](std::int64_t position) { return position < size; };
+  Run();
+  EXPECT_EQ(host.eventRounds, 3);  // the header, before the first record, the full bar
+  EXPECT_FALSE(Exists(host.output));
+  EXPECT_TRUE(host.infos.empty());
+}
+
+TEST_F(RunTest, StopInTheHeaderSearchChangesNothing) {
+  Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n");
+  list.Add("FROM AN EARLIER RUN     - Worked");
+  host.onEvents = [](std::int64_t) { return false; };
+  Run();
+  EXPECT_EQ(host.eventRounds, 1);
+  EXPECT_EQ(host.progressMaximum, -1);
+  EXPECT_EQ(list.Count(), 1u);
+  EXPECT_FALSE(Exists(host.output));
+  EXPECT_TRUE(host.infos.empty());
+  EXPECT_TRUE(host.errors.empty());
+}
+
+TEST_F(RunTest, SourceEditedDuringTheRunIsNotRead) {
+  Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n");
+  const std::string counted = host.source;
+  WriteFile(dir.File("other.adi"), kHeader + "<DXCC:3>291 <CNTY:1>B <EOR>\r\n");
+  host.onEvents = [&](std::int64_t) {
+    host.source = dir.File("other.adi");
+    return true;
+  };
+  Run();
+  EXPECT_EQ(Output(), "A     - Worked\r\n");
+}
+
+TEST_F(RunTest, StoppedRunWritesNothing) {
+  Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n<DXCC:3>291 <CNTY:1>B <EOR>\r\n");
+  host.onEvents = [&](std::int64_t position) {
+    return position < static_cast<std::int64_t>(kHeader.size());  // stop before the first record
+  };
+  Run();
+  EXPECT_FALSE(Exists(host.output));
+  EXPECT_TRUE(host.infos.empty());
+  EXPECT_TRUE(host.errors.empty());
+}
+
+#ifndef _WIN32  // resource limits, signals and links of POSIX systems
+TEST_F(RunTest, FifoOrDeviceIsRefusedWithoutWaiting) {
+  // Nobody writes to or reads from the FIFO: a read or write would wait for good.
+  const std::string fifo = dir.File("pipe");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n");
+  for (const std::string& special : {fifo, std::string("/dev/null")}) {
+    const std::string log = host.source;
+    host.source = special;
+    EXPECT_EQ(RunExpectingError(), "Cannot open file " + special);
+    host.source = log;
+    host.output = special;
+    EXPECT_EQ(RunExpectingError(), "File access denied");
+    host.output = dir.File("out.txt");
+    EXPECT_EQ(ErrorOf([&] { engine::LineReader reader(special); }), "File access denied");
+  }
+  EXPECT_TRUE(host.infos.empty());
+  EXPECT_FALSE(Exists(host.output));
+}
+
+TEST_F(RunTest, TooManyOpenFiles) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer runtime needs free descriptors of its own to check and report";
+#endif
+  // Every descriptor used up under a small limit: the source can't be opened, which is the
+  // message of a source that can't be opened, and nothing changes.
+  Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n");
+  list.Add("FROM THE LAST RUN     - Worked");
+  rlimit old{};
+  getrlimit(RLIMIT_NOFILE, &old);
+  std::vector<int> held;
+  rlimit low = old;
+  low.rlim_cur = 64;
+  setrlimit(RLIMIT_NOFILE, &low);
+  for (int fd; (fd = dup(0)) >= 0;)
+    held.push_back(fd);
+  const std::string message = RunExpectingError();
+  for (int fd : held)
+    close(fd);
+  setrlimit(RLIMIT_NOFILE, &old);
+  EXPECT_EQ(message, "Cannot open file " + host.source);
+  EXPECT_EQ(list.Count(), 1u);
+  EXPECT_EQ(host.progressMaximum, -1);
+}
+#endif
+
+TEST_F(RunTest, OutputErrors) {
+  Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n");
+  WriteFile(dir.File("plain"), "x");
+  const std::pair<std::string, std::string> cases[] = {
+      {dir.path(), "File access denied"},
+      {dir.File("plain/out.txt"), "Invalid filename"},
+  // Which error Windows gives for a name it can't take depends on the version (and Wine
+  // gives another): there only the failure is checked.
+#ifndef _WIN32
+      {dir.File(std::string(5000, 'n')), "Invalid filename"},
+#else
+      {dir.File(std::string(5000, 'n')), ""},
+#endif
+  };
+  for (const auto& [path, message] : cases) {
+    host.output = path;
+    const std::string shown = RunExpectingError();
+    if (!message.empty()) {
+      EXPECT_EQ(shown, message);
+    }
+    EXPECT_TRUE(host.progressVisible);
+  }
+  EXPECT_TRUE(host.infos.empty());
+  EXPECT_EQ(ReadFile(dir.File("plain")), "x");
+}
+
+#ifndef _WIN32  // resource limits, signals and links of POSIX systems
+TEST_F(RunTest, FailedWriteLeavesTheOldFile) {
+  std::string log = kHeader;
+  for (int i = 0; i < 5000; ++i)
+    log += "<DXCC:3>291 <CNTY:6>C" + std::to_string(100000 + i) + " <EOR>\r\n";
+  Source(log);
+  WriteFile(host.output, "old contents\r\n");
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  auto* handler = signal(SIGXFSZ, SIG_IGN);
+  host.onEvents = [&](std::int64_t) {
+    rlimit low = old;
+    low.rlim_cur = 1000;
+    setrlimit(RLIMIT_FSIZE, &low);
+    return true;
+  };
+  const std::string message = RunExpectingError();
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, handler);
+  EXPECT_EQ(message, "I/O error " + std::to_string(EFBIG));
+  EXPECT_EQ(Output(), "old contents\r\n");
+  EXPECT_TRUE(host.infos.empty());
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,162 @@
+// Whole runs over real logs written by other programs (kept outside the project; skipped when
+// they are absent). The expected lists were worked out by tests/fixtures/expected_awards.py, a
+// separate reading of the logs with a proper ADIF field parser.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "engine/base/errors.h"
+#include "engine/run/conversion_run.h"
+#include "support/adx_writer.h"
+#include "support/fake_host.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Exists;
+using testing_support::FakeHost;
+using testing_support::ReadFile;
+using testing_support::TempDir;
+
+class RealLogs : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::is_directory(SHARED_ADIF_DIR)) GTEST_SKIP() << "no shared logs at " << SHARED_ADIF_DIR;
+  }
+
+  // Runs the whole conversion of `log` for `countryLine`; the error message if one stopped it.
+  std::string Run(const fs::path& log, const std::string& countryLine) {
+    host = FakeHost();
+    host.source = log.string();
+    host.output = dir.File("out.txt");
+    fs::remove(host.output);
+    host.country = countryLine;
+    try {
+      engine::RunConversion(host, state, list);
+    } catch (const engine::AppError& e) {
+      return e.what();
+    }
+    return {};
+  }
+
+  TempDir dir;
+  FakeHost host;
+  engine::ConversionState state;
+  engine::AwardList list;
+};
+
+TEST_F(RealLogs, CountyListsOfTheUnitedStates) {
+  state.user2On = state.user3On = false;
+  const fs::path expected = fs::path(FIXTURES_DIR) / "expected";
+  int compared = 0;
+  for (const auto& entry : fs::directory_iterator(expected)) {
+    const std::string name = entry.path().stem().stem().string();  // NAME.291.txt
+    fs::path log = fs::path(SHARED_ADIF_DIR) / (name + ".adi");
+    ASSERT_TRUE(fs::exists(log)) << log;
+    EXPECT_EQ(Run(log, "  291 UNITED STATES OF AMERICA"), "") << name;
+    EXPECT_EQ(ReadFile(host.output), ReadFile(entry.path().string())) << name;
+    ++compared;
+  }
+  EXPECT_GE(compared, 5);
+}
+
+// The country line of an entity found in `log`: 291 where it occurs, else the first DXCC code
+// written in the log, else none.
+std::string CountryLineFor(const fs::path& log) {
+  std::string text = ReadFile(log.string());
+  for (char& c : text)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (text.find("<DXCC:3>291") != std::string::npos) return "  291 UNITED STATES OF AMERICA";
+  const size_t at = text.find("<DXCC:");
+  if (at == std::string::npos) return "";
+  const size_t close = text.find('>', at);
+  const size_t end = text.find_first_not_of("0123456789", close + 1);
+  return "  " + text.substr(close + 1, end - close - 1) + " ENTITY";
+}
+
+TEST_F(RealLogs, EveryLogEndsWithASummaryOrAMessage) {
+  int logs = 0;
+  for (const auto& entry : fs::directory_iterator(SHARED_ADIF_DIR)) {
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".adi" && ext != ".adif") continue;
+    ++logs;
+    const std::string error = Run(entry.path(), CountryLineFor(entry.path()));
+    EXPECT_EQ(error, "") << entry.path();
+    EXPECT_EQ(host.infos.size() + host.errors.size(), 1u) << entry.path();
+    if (!host.infos.empty()) {
+      EXPECT_EQ(host.infos[0], engine::SummaryText(list.Count())) << entry.path();
+      EXPECT_EQ(Exists(host.output), list.Count() > 0) << entry.path();
+    }
+  }
+  EXPECT_GE(logs, 15);
+}
+
+// The real logs written as ADX (their twins made by the test) give the lists of the logs
+// themselves, byte for byte, for an entity found in each, with every field and confirmation.
+TEST_F(RealLogs, TheirAdxTwinsGiveTheSameLists) {
+  state.confirmByLotw = state.confirmByEqsl = true;
+  int twins = 0, lists = 0;
+  for (const auto& entry : fs::directory_iterator(SHARED_ADIF_DIR)) {
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".adi" && ext != ".adif") continue;
+    const std::optional<std::string> adx = testing_support::AdxOf(ReadFile(entry.path().string()));
+    if (!adx) continue;
+    ++twins;
+    const std::string country = CountryLineFor(entry.path());
+    EXPECT_EQ(Run(entry.path(), country), "") << entry.path();
+    const std::string fromAdi = Exists(host.output) ? ReadFile(host.output) : "";
+    if (!fromAdi.empty()) ++lists;
+    const std::string twin = dir.File("twin.adx");
+    testing_support::WriteFile(twin, *adx);
+    EXPECT_EQ(Run(twin, country), "") << entry.path();
+    EXPECT_EQ(Exists(host.output) ? ReadFile(host.output) : "", fromAdi) << entry.path();
+  }
+  // Logs that XML can hold as they are written (the others have line breaks in values, text
+  // after a record's end on its line, and the like), two of them with a list.
+  EXPECT_GE(twins, 4);
+  EXPECT_GE(lists, 2);
+}
+
+// Results worked out by hand from the logs' text.
+TEST_F(RealLogs, HandCheckedResults) {
+  struct Case {
+    const char* log;
+    const char* country;
+    const char* output;  // nullptr: no file is written
+    const char* message;
+  };
+  const Case cases[] = {
+      // One county in a DXCC 291 record, no card received; one field a line with LF line ends.
+      {"SydneyOwl__ADIF_317_test_QSOs_2026_03_22.adi", "  291 UNITED STATES OF AMERICA",
+       "MA,Middlesex     - Worked\r\n", "Analize is finished!\n1 records are saved."},
+      // Eighteen DXCC 291 records, but no county or user field.
+      {"tcort__hrd.adi", "  291 UNITED STATES OF AMERICA", nullptr,
+       "Analize is finished!\n0 records are saved."},
+      // A Logger32 export whose only application field is its QSO number.
+      {"tcort__logger32.adi", "  291 UNITED STATES OF AMERICA", nullptr,
+       "Analize is finished!\n0 records are saved."},
+      // A header end but no end of record anywhere.
+      {"urbancamo__DP9X.adi", "  230 FEDERAL REPUBLIC OF GERMANY", nullptr,
+       "Analize is finished!\n0 records are saved."},
+      // No header: 708 records read from the first line, none with a DXCC field.
+      {"magicbug__Cloudlog_uploads_log.adi", "  291 UNITED STATES OF AMERICA", nullptr,
+       "Analize is finished!\n0 records are saved."},
+  };
+  state.user2On = state.user3On = false;
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(fs::path(SHARED_ADIF_DIR) / c.log, c.country), "") << c.log;
+    const std::vector<std::string>& shown = host.infos.empty() ? host.errors : host.infos;
+    EXPECT_EQ(shown, std::vector<std::string>{c.message}) << c.log;
+    if (c.output) {
+      EXPECT_EQ(ReadFile(host.output), c.output) << c.log;
+    } else {
+      EXPECT_FALSE(Exists(host.output)) << c.log;
+    }
+  }
+}
+
+}  // namespace
