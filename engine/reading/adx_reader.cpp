@@ -1,171 +1,309 @@
-// ADIF's XML form, read with Qt Core's streaming XML parser (QXmlStreamReader), which the
-// program ships already.
+// ADIF's XML form, read with libexpat: push parsing block by block, linear in its input, with
+// no DTD (so no entity of the log's own) and nothing outside the log ever loaded.
 #include "engine/reading/adx_reader.h"
 
-#include <QByteArray>
-#include <QString>
-#include <QXmlStreamReader>
+#include <expat.h>
+
+#include <cctype>
+#include <climits>
+#include <exception>
 #include <memory>
-#include <string>
+#include <new>
 
 #include "engine/base/errors.h"
 #include "engine/base/text.h"
+#include "engine/reading/wide_scan.h"
 
 namespace engine {
 namespace {
 
-bool Named(QStringView name, const char* wanted) {
-  return name.compare(QLatin1StringView(wanted), Qt::CaseInsensitive) == 0;
-}
-
-[[noreturn]] void Invalid(const QString& what, qint64 line) {
-  QString text = what.trimmed();
-  if (text.endsWith('.')) text.chop(1);
-  if (!text.isEmpty()) text[0] = text[0].toLower();
-  throw AppError("Not a valid ADX file: " + text.toStdString() + " at line " +
-                 std::to_string(line));
-}
-
-// Where the parser is in the document.
-class AdxState {
- public:
-  explicit AdxState(const AdxHooks& hooks) : hooks_(hooks) {}
-
-  // Takes one token; false when a serving stopped the reading.
-  bool Take(QXmlStreamReader& xml, size_t& bytesSince, std::int64_t position) {
-    switch (xml.tokenType()) {
-      case QXmlStreamReader::StartElement:
-        Start(xml);
-        break;
-      case QXmlStreamReader::Characters:
-        if (inField_) value_ += xml.text();
-        break;
-      case QXmlStreamReader::EndElement:
-        return End(bytesSince, position);
-      default:
-        break;
-    }
-    return true;
+bool Named(const XML_Char* name, std::string_view wanted) {
+  const std::string_view given(name);
+  if (given.size() != wanted.size()) return false;
+  for (size_t i = 0; i < given.size(); ++i) {
+    if (AsciiUpper(given[i]) != wanted[i]) return false;
   }
-  bool sawRecords() const { return sawRecords_; }
-  bool served() const { return served_; }
-  bool Serve(std::int64_t position) {
-    served_ = true;
-    return hooks_.serve(position);
+  return true;
+}
+
+[[noreturn]] void Invalid(const std::string& what, std::uint64_t line) {
+  throw AppError("Not a valid ADX file: " + what + " at line " + std::to_string(line));
+}
+
+// Each line break of `value` from `from` on (CR, LF or CR LF) becomes one space.
+void LineBreaksToSpaces(std::string& value, size_t from) {
+  size_t out = from;
+  for (size_t in = from; in < value.size(); ++in) {
+    char c = value[in];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && in + 1 < value.size() && value[in + 1] == '\n') ++in;
+      c = ' ';
+    }
+    value[out++] = c;
+  }
+  value.resize(out);
+}
+
+struct ParserFree {
+  void operator()(XML_ParserStruct* parser) const { XML_ParserFree(parser); }
+};
+
+class AdxParser {
+ public:
+  AdxParser(LineReader& reader, std::string_view wanted, std::string& text, const ScanHooks& hooks,
+            size_t blockSize)
+      : reader_(reader),
+        wanted_(wanted),
+        text_(text),
+        hooks_(hooks),
+        blockSize_(std::clamp<size_t>(blockSize, 1, INT_MAX / 2)),
+        parser_(XML_ParserCreate(nullptr)) {
+    if (!parser_) throw std::bad_alloc();
+    XML_Parser p = parser_.get();
+    XML_SetUserData(p, this);
+    XML_SetElementHandler(p, &AdxParser::OnStart, &AdxParser::OnEnd);
+    XML_SetCharacterDataHandler(p, &AdxParser::OnText);
+    XML_SetXmlDeclHandler(p, &AdxParser::OnXmlDecl);
+    XML_SetStartDoctypeDeclHandler(p, &AdxParser::OnDoctype);
+    // No external entity, parameter entity or DTD of any kind is ever read.
+    XML_SetParamEntityParsing(p, XML_PARAM_ENTITY_PARSING_NEVER);
+  }
+
+  std::optional<std::int64_t> Run() {
+    // The log is read whole by the parser: in UTF-16 a Ctrl-Z byte is half of a character.
+    reader_.ReadCtrlZAsData();
+    XML_Parser p = parser_.get();
+    bool served = false;
+    for (;;) {
+      if (hooks_.keepReading && !hooks_.keepReading()) return std::nullopt;
+      void* block = XML_GetBuffer(p, static_cast<int>(blockSize_));
+      if (!block) throw std::bad_alloc();
+      const size_t n = reader_.ReadRaw(static_cast<char*>(block), blockSize_);
+      if (!served && n > 0) {  // before the first record
+        served = true;
+        if (!hooks_.serve(reader_.Position() - static_cast<std::int64_t>(n))) return std::nullopt;
+      }
+      const XML_Status status = XML_ParseBuffer(p, static_cast<int>(n), n == 0);
+      if (failure_) std::rethrow_exception(failure_);
+      if (stopped_) return std::nullopt;
+      if (!refusal_.empty()) Invalid(refusal_, refusedAt_);
+      if (status == XML_STATUS_ERROR) Invalid(ParserError(), XML_GetCurrentLineNumber(p));
+      if (n == 0) break;
+    }
+    if (!sawRecords_) Invalid("no RECORDS element", XML_GetCurrentLineNumber(p));
+    return reader_.Position();
   }
 
  private:
-  void Start(QXmlStreamReader& xml) {
+  static AdxParser& Of(void* data) { return *static_cast<AdxParser*>(data); }
+
+  // The parser's own description of its error, naming the encoding declared when that is
+  // what it refuses.
+  std::string ParserError() const {
+    const XML_Error code = XML_GetErrorCode(parser_.get());
+    std::string what = XML_ErrorString(code);
+    if ((code == XML_ERROR_UNKNOWN_ENCODING || code == XML_ERROR_INCORRECT_ENCODING) &&
+        !declaredEncoding_.empty()) {
+      what += " (\"" + declaredEncoding_ + "\")";
+    }
+    return what;
+  }
+
+  // Stops the parser at once, keeping the exception that a hook threw.
+  void Fail() {
+    failure_ = std::current_exception();
+    XML_StopParser(parser_.get(), XML_FALSE);
+  }
+
+  static void XMLCALL OnXmlDecl(void* data, const XML_Char*, const XML_Char* encoding, int) {
+    if (encoding) Of(data).declaredEncoding_ = encoding;
+  }
+
+  static void XMLCALL OnDoctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*,
+                                int) {
+    AdxParser& self = Of(data);
+    self.refusal_ = "a document type declaration is not allowed";
+    self.refusedAt_ = XML_GetCurrentLineNumber(self.parser_.get());
+    XML_StopParser(self.parser_.get(), XML_FALSE);
+  }
+
+  static void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char** attributes) {
+    AdxParser& self = Of(data);
+    try {
+      self.Start(name, attributes);
+    } catch (...) {
+      self.Fail();
+    }
+  }
+
+  static void XMLCALL OnEnd(void* data, const XML_Char*) {
+    AdxParser& self = Of(data);
+    try {
+      self.End();
+    } catch (...) {
+      self.Fail();
+    }
+  }
+
+  static void XMLCALL OnText(void* data, const XML_Char* text, int length) {
+    AdxParser& self = Of(data);
+    if (!self.inField_) return;
+    try {
+      self.text_.append(text, static_cast<size_t>(length));
+    } catch (...) {
+      self.Fail();
+    }
+  }
+
+  void Start(const XML_Char* name, const XML_Char** attributes) {
     ++depth_;
-    const QStringView name = xml.name();
     if (depth_ == 2 && Named(name, "RECORDS")) {
       sawRecords_ = true;
       recordsDepth_ = depth_;
     } else if (recordsDepth_ > 0 && depth_ == recordsDepth_ + 1 && Named(name, "RECORD")) {
       inRecord_ = true;
-      text_.clear();
+      recordStart_ = text_.size();
     } else if (inRecord_ && depth_ == recordsDepth_ + 2) {
       inField_ = true;
-      value_.clear();
-      const QXmlStreamAttributes attributes = xml.attributes();
-      auto attribute = [&](const char* wanted) {
-        for (const QXmlStreamAttribute& a : attributes) {
-          if (Named(a.name(), wanted)) return a.value().toString();
+      auto attribute = [&](std::string_view wanted) -> std::string_view {
+        for (const XML_Char** a = attributes; a[0]; a += 2) {
+          if (Named(a[0], wanted)) return a[1];
         }
-        return QString();
+        return {};
       };
+      text_ += " <";
       if (Named(name, "APP")) {
-        field_ = "APP_" + attribute("PROGRAMID") + "_" + attribute("FIELDNAME");
+        text_.append("APP_").append(attribute("PROGRAMID")).append("_");
+        text_.append(attribute("FIELDNAME"));
       } else if (Named(name, "USERDEF")) {
-        field_ = attribute("FIELDNAME");
+        text_.append(attribute("FIELDNAME"));
       } else {
-        field_ = name.toString();
+        text_.append(name);
       }
+      // The value's length is written in front of it when the value ends.
+      nameEnd_ = text_.size();
+      text_ += ':';
+      valueStart_ = text_.size();
     }
   }
 
-  bool End(size_t& bytesSince, std::int64_t position) {
-    bool goOn = true;
+  void End() {
     if (inField_ && depth_ == recordsDepth_ + 2) {
       inField_ = false;
-      const QByteArray name = field_.toUtf8(), value = value_.toUtf8();
-      text_ += " <";
-      text_.append(name.constData(), static_cast<size_t>(name.size()));
-      text_ += ':' + std::to_string(value.size()) + '>';
-      text_.append(value.constData(), static_cast<size_t>(value.size()));
+      LineBreaksToSpaces(text_, valueStart_);
+      const std::string length = std::to_string(text_.size() - valueStart_) + '>';
+      text_.insert(nameEnd_ + 1, length);
     } else if (inRecord_ && depth_ == recordsDepth_ + 1) {
       inRecord_ = false;
-      hooks_.onRecord(text_);
-      if (hooks_.due(bytesSince)) goOn = Serve(position);
-      bytesSince = 0;
+      const std::int64_t position = XML_GetCurrentByteIndex(parser_.get()) +
+                                    XML_GetCurrentByteCount(parser_.get());
+      const size_t bytes = static_cast<size_t>(position - lastRecordEnd_);
+      lastRecordEnd_ = position;
+      if (wanted_.empty() ||
+          ContainsBytes(std::string_view(text_).substr(recordStart_), wanted_)) {
+        hooks_.onRecord();
+      } else {
+        text_.resize(recordStart_);
+      }
+      if (hooks_.due(bytes) && !hooks_.serve(position)) {
+        stopped_ = true;
+        XML_StopParser(parser_.get(), XML_FALSE);
+      }
     } else if (depth_ == recordsDepth_) {
       recordsDepth_ = 0;
     }
     --depth_;
-    return goOn;
   }
 
-  const AdxHooks& hooks_;
+  LineReader& reader_;
+  std::string_view wanted_;
+  std::string& text_;
+  const ScanHooks& hooks_;
+  const size_t blockSize_;
+  std::unique_ptr<XML_ParserStruct, ParserFree> parser_;
   int depth_ = 0;
   int recordsDepth_ = 0;  // the depth of <RECORDS> while inside it
   bool sawRecords_ = false;
   bool inRecord_ = false;
   bool inField_ = false;
-  bool served_ = false;
-  QString field_, value_;
-  std::string text_;
+  bool stopped_ = false;
+  size_t recordStart_ = 0;  // where the record under way begins in text_
+  size_t nameEnd_ = 0;      // where the field under way has its name's end, and its value
+  size_t valueStart_ = 0;
+  std::int64_t lastRecordEnd_ = 0;
+  std::string declaredEncoding_;
+  std::string refusal_;  // why the log was refused, where the parser found nothing wrong
+  std::uint64_t refusedAt_ = 0;
+  std::exception_ptr failure_;
 };
+
+// `start` with a UTF-16 text's characters as single bytes (those beyond ASCII as 0x80): enough
+// to judge how it begins.
+std::string Narrowed(std::string_view start, bool bigEndian) {
+  std::string narrow;
+  for (size_t i = 0; i + 1 < start.size(); i += 2) {
+    const unsigned char high = start[i + (bigEndian ? 0 : 1)];
+    const unsigned char low = start[i + (bigEndian ? 1 : 0)];
+    narrow += high == 0 && low < 0x80 ? static_cast<char>(low) : '\x80';
+  }
+  return narrow;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view upper) {
+  if (text.size() < upper.size()) return false;
+  for (size_t i = 0; i < upper.size(); ++i) {
+    if (AsciiUpper(text[i]) != upper[i]) return false;
+  }
+  return true;
+}
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 }  // namespace
 
 bool LooksLikeAdx(std::string_view start) {
-  if (start.starts_with(kByteOrderMark)) start.remove_prefix(kByteOrderMark.size());
-  const size_t first = start.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return false;
-  start.remove_prefix(first);
-  if (start.starts_with("<?xml")) return true;
-  if (start.size() < 5) return false;
-  const std::string_view tag = start.substr(0, 4);
-  const bool adx = (tag[1] | 0x20) == 'a' && (tag[2] | 0x20) == 'd' && (tag[3] | 0x20) == 'x';
-  return tag[0] == '<' && adx &&
-         (start[4] == '>' || start[4] == ' ' || start[4] == '\t' || start[4] == '\r' ||
-          start[4] == '\n' || start[4] == '/');
+  std::string narrow;
+  if (start.starts_with(kByteOrderMark)) {
+    start.remove_prefix(kByteOrderMark.size());
+  } else if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) {
+    narrow = Narrowed(start.substr(2), start[0] == '\xFE');
+    start = narrow;
+  }
+  for (;;) {
+    while (!start.empty() && IsBlank(start.front()))
+      start.remove_prefix(1);
+    if (start.starts_with("<?xml") && start.size() > 5 && (IsBlank(start[5]) || start[5] == '?'))
+      return true;
+    std::string_view close;
+    if (start.starts_with("<!--")) {
+      close = "-->";
+    } else if (start.starts_with("<?")) {
+      close = "?>";
+    } else {
+      break;
+    }
+    const size_t end = start.find(close, 2);
+    if (end == std::string_view::npos) return true;  // longer than what was looked at
+    start.remove_prefix(end + close.size());
+  }
+  // An <ADX> element, or a document type that names one (which the reading then refuses).
+  if (StartsWithNoCase(start, "<!DOCTYPE") && start.size() > 9 && IsBlank(start[9])) {
+    start.remove_prefix(9);
+    while (!start.empty() && IsBlank(start.front()))
+      start.remove_prefix(1);
+    start = start.substr(0, 4);
+    return StartsWithNoCase(start, "ADX") && (start.size() == 3 || !std::isalnum(static_cast<unsigned char>(start[3])));
+  }
+  return StartsWithNoCase(start, "<ADX") && start.size() > 4 &&
+         (start[4] == '>' || start[4] == '/' || IsBlank(start[4]));
 }
 
-std::optional<std::int64_t> ReadAdxRecords(LineReader& reader, const AdxHooks& hooks,
+std::optional<std::int64_t> ReadAdxRecords(LineReader& reader, std::string_view wanted,
+                                           std::string& recordText, const ScanHooks& hooks,
                                            size_t blockSize) {
-  QXmlStreamReader xml;
-  AdxState state(hooks);
-  const auto block = std::make_unique<char[]>(std::max<size_t>(blockSize, 1));
-  bool atEnd = false;
-  size_t bytesSince = 0;
-  for (;;) {
-    xml.readNext();
-    if (xml.hasError()) {
-      if (xml.error() != QXmlStreamReader::PrematureEndOfDocumentError) {
-        Invalid(xml.errorString(), xml.lineNumber());
-      }
-      if (atEnd) Invalid(xml.errorString(), xml.lineNumber());
-      const size_t n = reader.ReadRaw(block.get(), blockSize);
-      if (n == 0) {
-        atEnd = true;
-        xml.addData(QByteArray());
-      } else {
-        xml.addData(QByteArray(block.get(), static_cast<qsizetype>(n)));
-        bytesSince += n;
-      }
-      continue;
-    }
-    if (xml.tokenType() == QXmlStreamReader::StartDocument) continue;
-    if (!state.served() && xml.tokenType() == QXmlStreamReader::StartElement &&
-        !state.Serve(reader.Position())) {
-      return std::nullopt;  // before the first record
-    }
-    if (!state.Take(xml, bytesSince, reader.Position())) return std::nullopt;
-    if (xml.tokenType() == QXmlStreamReader::EndDocument) break;
-  }
-  if (!state.sawRecords()) Invalid("no RECORDS element", xml.lineNumber());
-  return reader.Position();
+  return AdxParser(reader, wanted, recordText, hooks, blockSize).Run();
 }
 
 }  // namespace engine

@@ -87,6 +87,7 @@ size_t LineReader::ReadRaw(char* buffer, size_t size) {
     }
     fileRead_ += static_cast<std::int64_t>(n);
   }
+  if (!ctrlZEnds_) return n;
   if (const void* z = std::memchr(buffer, kCtrlZ, n)) {
     n = static_cast<size_t>(static_cast<const char*>(z) - buffer);
     stopped_ = true;
@@ -98,7 +99,7 @@ std::string_view LineReader::Peek() {
   if (stopped_) return {};
   if (pos_ == end_ && !Fill()) return {};
   const std::string_view data(buf_.data() + pos_, end_ - pos_);
-  return data.substr(0, data.find(kCtrlZ));
+  return ctrlZEnds_ ? data.substr(0, data.find(kCtrlZ)) : data;
 }
 
 bool LineReader::AtEnd() {

@@ -39,6 +39,10 @@ class LineReader {
   // without taking it: empty at the end of the data.
   std::string_view Peek();
 
+  // From now on a Ctrl-Z is a byte like any other, for data read otherwise than by lines (a
+  // log in XML, which its parser reads whole).
+  void ReadCtrlZAsData() { ctrlZEnds_ = false; }
+
   // How many bytes of the file the lines and data handed out so far took.
   std::int64_t Position() const { return fileRead_ - static_cast<std::int64_t>(end_ - pos_); }
   // The file's size when it was opened.
@@ -54,6 +58,7 @@ class LineReader {
   size_t end_ = 0;
   bool eof_ = false;
   bool stopped_ = false;
+  bool ctrlZEnds_ = true;
   std::int64_t fileRead_ = 0;  // bytes read from the file so far
   std::string carry_;
 };

@@ -12,8 +12,8 @@
 namespace engine {
 namespace {
 
-// At most this many batches wait for the caller.
-constexpr size_t kMaxWaiting = 64;
+// At most this many empty batches are kept for the reading thread.
+constexpr size_t kMaxKept = 64;
 // How long the caller waits for a batch before it serves events.
 constexpr std::chrono::milliseconds kWaitStep(10);
 
@@ -25,6 +25,9 @@ struct Batch {
   size_t bytes = 0;           // what the records took of the log
   std::int64_t position = 0;  // where in the file the batch ends (kEnd: the data)
   std::exception_ptr error;
+
+  // What the batch holds in memory, near enough.
+  size_t Weight() const { return sizeof(Batch) + texts.size() + ends.size() * sizeof(size_t); }
 
   void Clear() {
     kind = kRecords;
@@ -39,11 +42,18 @@ struct Batch {
 // The batches on their way from the reading thread to the caller, and the empty ones back.
 class Channel {
  public:
-  // Hands over a batch (waiting while too many are waiting); false when the caller stopped.
+  explicit Channel(size_t queueBytes) : queueBytes_(queueBytes) {}
+
+  // Hands over a batch, waiting while the texts waiting would take more than the queue's bytes
+  // with it (a batch larger than that goes when none waits); false when the caller stopped.
   bool Put(Batch&& batch) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return stopped_ || full_.size() < kMaxWaiting; });
+    const size_t size = batch.Weight();
+    changed_.wait(lock, [&] {
+      return stopped_ || full_.empty() || waitingBytes_ + size <= queueBytes_;
+    });
     if (stopped_) return false;
+    waitingBytes_ += size;
     full_.push_back(std::move(batch));
     changed_.notify_all();
     return true;
@@ -71,6 +81,7 @@ class Channel {
     }
     Batch batch = std::move(full_.front());
     full_.pop_front();
+    waitingBytes_ -= batch.Weight();
     changed_.notify_all();
     return batch;
   }
@@ -78,7 +89,7 @@ class Channel {
   void GiveBack(Batch&& batch) {
     if (batch.texts.capacity() > 4 * kPipeBatchBytes) return;
     std::lock_guard lock(mutex_);
-    if (empty_.size() < kMaxWaiting) empty_.push_back(std::move(batch));
+    if (empty_.size() < kMaxKept) empty_.push_back(std::move(batch));
   }
   void Stop() {
     std::lock_guard lock(mutex_);
@@ -97,17 +108,20 @@ class Channel {
   }
 
  private:
+  const size_t queueBytes_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<Batch> full_;
+  size_t waitingBytes_ = 0;  // what the batches in full_ weigh
   std::vector<Batch> empty_;
   bool stopped_ = false;
   std::exception_ptr failure_;
 };
 
-// The reading thread's work: ScanRecords, its records gathered into batches.
-void Read(LineReader& reader, const std::string& wanted, size_t batchBytes, size_t blockSize,
-          Channel& channel) {
+// The reading thread's work: the source's records gathered into batches.
+void Read(LineReader& reader, const std::string& wanted, const PipeSizes& sizes,
+          RecordSource source, Channel& channel) {
+  const size_t batchBytes = sizes.batchBytes;
   Batch batch = channel.Empty();
   try {
     bool first = true;
@@ -132,7 +146,7 @@ void Read(LineReader& reader, const std::string& wanted, size_t batchBytes, size
                     [&] { return !channel.Stopped(); }};
     // The texts go straight into the batch under way.
     const std::optional<std::int64_t> end =
-        ScanRecords(reader, wanted, batch.texts, hooks, blockSize);
+        source(reader, wanted, batch.texts, hooks, sizes.blockSize);
     if (!end) return;  // the caller stopped
     batch.kind = Batch::kEnd;
     batch.position = *end;
@@ -150,13 +164,12 @@ void Read(LineReader& reader, const std::string& wanted, size_t batchBytes, size
 // Stops the reading thread and waits for it, however the caller leaves.
 class ReadingThread {
  public:
-  ReadingThread(LineReader& reader, std::string wanted, size_t batchBytes, size_t blockSize,
-                Channel& channel)
+  ReadingThread(LineReader& reader, std::string wanted, const PipeSizes& sizes,
+                RecordSource source, Channel& channel)
       : wanted_(std::move(wanted)),
+        sizes_(sizes),
         channel_(channel),
-        thread_([this, &reader, batchBytes, blockSize] {
-          Read(reader, wanted_, batchBytes, blockSize, channel_);
-        }) {}
+        thread_([this, &reader, source] { Read(reader, wanted_, sizes_, source, channel_); }) {}
   ~ReadingThread() {
     channel_.Stop();
     thread_.join();
@@ -164,6 +177,7 @@ class ReadingThread {
 
  private:
   const std::string wanted_;
+  const PipeSizes sizes_;
   Channel& channel_;
   std::thread thread_;
 };
@@ -171,10 +185,10 @@ class ReadingThread {
 }  // namespace
 
 std::optional<std::int64_t> PipeRecords(LineReader& reader, std::string_view wanted,
-                                        const PipeHooks& hooks, size_t batchBytes,
-                                        size_t blockSize) {
-  Channel channel;
-  const ReadingThread thread(reader, std::string(wanted), batchBytes, blockSize, channel);
+                                        const PipeHooks& hooks, const PipeSizes& sizes,
+                                        RecordSource source) {
+  Channel channel(sizes.queueBytes);
+  const ReadingThread thread(reader, std::string(wanted), sizes, source, channel);
   for (;;) {
     std::optional<Batch> batch = channel.Take(kWaitStep);
     if (!batch) {

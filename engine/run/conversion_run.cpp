@@ -7,6 +7,7 @@
 #include "engine/awards/entity_tag.h"
 #include "engine/files/io_error.h"
 #include "engine/reading/adx_reader.h"
+#include "engine/reading/record_scanner.h"
 #include "engine/reading/header_search.h"
 #include "engine/reading/line_reader.h"
 #include "engine/reading/record_pipeline.h"
@@ -61,66 +62,61 @@ class Servings {
   bool stopped_ = false;
 };
 
-// The run begins: the bar goes by the bytes of the log gone through, up to its `size`.
+// The run begins: the bar goes by the bytes of the log gone through, up to its `size`, and the
+// entity is the one selected now.
 void Begin(RunHost& host, ConversionState& state, AwardList& list, std::int64_t size) {
   host.SetProgressMaximum(size);
   list.Clear();
   state.entityTag = BuildEntityTag(host.SelectedCountryLine());
 }
 
-// The same for a log in ADIF's XML form, read on this thread.
-Collected CollectAdxAwards(RunHost& host, ConversionState& state, AwardList& list,
-                           LineReader& reader) {
-  const std::int64_t size = reader.Size();
-  Begin(host, state, list, size);
-  host.ShowProgress();
-  Servings servings(host);
-  const AdxHooks hooks{[&](size_t bytes) { return servings.Due(bytes); },
-                       [&](std::int64_t position) { return servings.At(position); },
-                       [&](std::string_view text) { AnalyzeRecord(state, list, text, false); }};
-  return servings.End(ReadAdxRecords(reader, hooks), size) ? Collected::kList : Collected::kStopped;
-}
-
-// Reads the log and collects its award list, serving pending events as it goes. Failures of the
-// file's reading leave as IoError.
-Collected CollectAwards(RunHost& host, ConversionState& state, AwardList& list,
+// Reads the log and collects its award list by the choices of the run, serving pending events as
+// it goes. Failures of the file's reading leave as IoError.
+Collected CollectAwards(RunHost& host, ConversionState& choices, AwardList& list,
                         const std::string& source) {
   std::optional<LineReader> reader;
   reader.emplace(source);
-  if (LooksLikeAdx(reader->Peek())) return CollectAdxAwards(host, state, list, *reader);
-  bool stopped = false;
-  EventPacer headerPacer(host.EventInterval());
-  const HeaderEnd header = SkipHeader(*reader, [&](size_t length) {
-    if (!headerPacer.Due(length)) return true;
-    stopped = !host.ProcessPendingEvents();
-    headerPacer.Served();
-    return !stopped;
-  });
-  if (stopped) return Collected::kStopped;
-  // The log could be read: the run begins.
-  const std::int64_t size = reader->Size();
-  Begin(host, state, list, size);
-  if (header == HeaderEnd::kNotFound) {
-    host.ShowError("<EOH> not found - no valid ADIF file!");
-    return Collected::kNoLog;
+  RecordSource records = ScanRecords;
+  if (LooksLikeAdx(reader->Peek())) {
+    records = ReadAdxRecords;
+    Begin(host, choices, list, reader->Size());
+  } else {
+    bool stopped = false;
+    EventPacer headerPacer(host.EventInterval());
+    const HeaderEnd header = SkipHeader(*reader, [&](size_t length) {
+      if (!headerPacer.Due(length)) return true;
+      stopped = !host.ProcessPendingEvents();
+      headerPacer.Served();
+      return !stopped;
+    });
+    if (stopped) return Collected::kStopped;
+    // The log could be read: the run begins.
+    Begin(host, choices, list, reader->Size());
+    if (header == HeaderEnd::kNotFound) {
+      host.ShowError("<EOH> not found - no valid ADIF file!");
+      return Collected::kNoLog;
+    }
+    // A log without a header is read from its first line.
+    if (header == HeaderEnd::kNoHeader) reader.emplace(source);
   }
-  // A log without a header is read from its first line.
-  if (header == HeaderEnd::kNoHeader) reader.emplace(source);
+  const std::int64_t size = reader->Size();
   host.ShowProgress();
 
-  // The records are read a block at a time on a second thread; only those that may hold the
-  // entity are put together there and analysed here. Pending events are served before the
-  // first record, then now and then (after every record when the interval is zero), and once
-  // more with a full bar at the end.
+  // The records are read a block at a time on a second thread, an ADI log's by the record
+  // scanner and an ADX log's by its parser; only those that may hold the entity are put together
+  // there and analysed here. Pending events are served before the first record, then now and
+  // then (after every record when the interval is zero), and once more with a full bar at the
+  // end.
   Servings servings(host);
   const PipeHooks hooks{
       [&](size_t bytes) { return servings.Due(bytes); },
       [&](std::int64_t position) { return servings.At(position); },
-      [&](std::string_view text) { AnalyzeRecord(state, list, text, /*tailFound=*/true); },
+      [&](std::string_view text) { AnalyzeRecord(choices, list, text, /*tailFound=*/true); },
       [&] { return servings.Serve(); }};  // the reading is slow: the window stays served
-  const bool everyRecord = host.EventInterval() <= std::chrono::nanoseconds::zero();
-  const std::optional<std::int64_t> end = PipeRecords(*reader, EntityTagTail(state.entityTag),
-                                                      hooks, everyRecord ? 1 : kPipeBatchBytes);
+  PipeSizes sizes;
+  if (host.EventInterval() <= std::chrono::nanoseconds::zero()) sizes.batchBytes = 1;
+  const std::optional<std::int64_t> end =
+      PipeRecords(*reader, EntityTagTail(choices.entityTag), hooks, sizes, records);
   return servings.End(end, size) ? Collected::kList : Collected::kStopped;
 }
 
@@ -135,11 +131,21 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
     host.ShowError("No output file set!");
     return;
   }
-  // The path is taken once, so that every read is of the same file.
+  // The path is taken once, so that every read is of the same file; and every choice of the
+  // run (the entity when the log can be read, the award switches, the confirmations, the band,
+  // the mode and the two labels) is read once, so that a change during the run counts from the
+  // next.
   const std::string source = host.SourcePath();
+  ConversionState choices = state;
+  // The entity of the run stays in the state however the run ends.
+  struct KeepEntity {
+    ConversionState& state;
+    const ConversionState& choices;
+    ~KeepEntity() { state.entityTag = choices.entityTag; }
+  } keepEntity{state, choices};
   Collected collected;
   try {
-    collected = CollectAwards(host, state, list, source);
+    collected = CollectAwards(host, choices, list, source);
   } catch (const IoError&) {
     // Any failure to open or read the log (a folder, a device included) is the same message.
     throw AppError("Cannot open file " + source);

@@ -118,7 +118,8 @@ void RunAndCompare(MemoryFile& log, MemoryFile& output, const std::string& bytes
           [] { return true; }};
       try {
         const std::optional<std::int64_t> end = engine::PipeRecords(
-            *reader, engine::EntityTagTail(state.entityTag), hooks, 1 + bytes.size() % 200, block);
+            *reader, engine::EntityTagTail(state.entityTag), hooks,
+            {1 + bytes.size() % 200, block, 1 + bytes.size() % 3000});
         Check(end && *end >= lastServed && *end <= static_cast<std::int64_t>(bytes.size()));
       } catch (const engine::AppError& e) {
         error = e.what();

@@ -189,7 +189,7 @@ TEST_F(PromptTest, RightClicksThatOpenNothing) {
   EXPECT_FALSE(Check("CheckBox5")->isChecked());
 }
 
-TEST_F(PromptTest, LabelTranslatedDuringARunHoldsForTheRestOfIt) {
+TEST_F(PromptTest, LabelTranslatedDuringARunHoldsFromTheNextRun) {
   WriteFile(folder.File("log.adi"),
             "<EOH>\r\n<DXCC:1>1 <CNTY:1>A <EOR>\r\n<DXCC:1>1 <CNTY:1>B <EOR>\r\n");
   Edit("Edit1")->setText(QString::fromStdString(folder.File("log.adi")));
@@ -204,7 +204,12 @@ TEST_F(PromptTest, LabelTranslatedDuringARunHoldsForTheRestOfIt) {
   QTimer::singleShot(0, [&] { RightClick(form.get(), {450, 8}); });
   Button("Button4")->click();
   EXPECT_EQ(summary.text, "Analize is finished!\n2 records are saved.");
-  EXPECT_EQ(ReadFile(folder.File("out.txt")), "A     - QSO\r\nB     - QSO\r\n");
+  EXPECT_EQ(ReadFile(folder.File("out.txt")), "A     - Worked\r\nB     - Worked\r\n");
+  EXPECT_EQ(form->state().workedLabel, "QSO");
+  AcceptNextMessage(summary);
+  Button("Button4")->click();
+  EXPECT_EQ(ReadFile(folder.File("out.txt")), "A     - Worked\r\nB     - Worked\r\n"
+                                              "A     - QSO\r\nB     - QSO\r\n");
 }
 
 }  // namespace

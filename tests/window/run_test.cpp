@@ -143,15 +143,17 @@ TEST_F(RunWindowTest, AFileNameBeyondASCIIShowsAsTyped) {
   EXPECT_EQ(shown.text, "Cannot open file " + missing + ".");
 }
 
-TEST_F(RunWindowTest, SwitchAndLabelChangedDuringARun) {
-  // Pending events are served before the first record is analysed.
+TEST_F(RunWindowTest, SwitchesChangedDuringARunCountFromTheNext) {
+  // Pending events are served before the first record is analysed; the run keeps the switches
+  // it started with.
   QTimer::singleShot(0, [this] {
     Check("CheckBox1")->setChecked(false);
     Check("CheckBox2")->setChecked(false);
   });
   Start();
-  EXPECT_FALSE(Exists(folder.File("out.txt")));
+  EXPECT_TRUE(Exists(folder.File("out.txt")));
   EXPECT_FALSE(form->state().cntyOn);
+  std::filesystem::remove(folder.File("out.txt"));
   Check("CheckBox1")->setChecked(true);
   Start();
   EXPECT_EQ(Output(), "CT,YY     - Confirm.\r\nMA,XX     - Worked\r\n");

@@ -113,28 +113,98 @@ TEST(AdxLogs, FiltersApplyAsToAdiLogs) {
   EXPECT_EQ(RunOn(adx, "", "FT4").output, "BB     - Worked\r\n");
 }
 
-TEST(AdxLogs, MalformedXmlStopsTheRunWithItsLine) {
+// The start of a log's text in UTF-16, with its byte order mark.
+std::string Utf16(const std::string& ascii, bool bigEndian) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (char c : ascii) {
+    if (bigEndian) bytes += '\0';
+    bytes += c;
+    if (!bigEndian) bytes += '\0';
+  }
+  return bytes;
+}
+
+TEST(AdxLogs, LineBreaksEncodingsAndCommentsAsTheirUtf8Twins) {
+  // Values lose their blanks: a line break kept in one would show as a line of its own.
+  const std::string user2 = "<APP PROGRAMID=\"LOGGER32\" FIELDNAME=\"USER_2\">";
+  const std::string twin =
+      RunOn(Adx("<RECORD><DXCC>291</DXCC>" + user2 + "MA, XX</APP></RECORD>\r\n" +
+                "<RECORD><DXCC>291</DXCC>" + user2 + "CT,Y  Z</APP><FREQ>14.074</FREQ></RECORD>"))
+          .output;
+  ASSERT_EQ(twin, "CT,YZ     - Worked\r\nMA,XX     - Worked\r\n");
+  const std::string records =
+      "<RECORD><DXCC>291</DXCC>" + user2 + "MA,&#10;XX</APP></RECORD>\r\n<RECORD><DXCC>291</DXCC>" +
+      user2 + "CT,Y&#13;&#10;\r\nZ</APP><FREQ>\n14.074\r\n</FREQ></RECORD>\r\n";
+  const std::string body =
+      "<ADX><HEADER/><RECORDS>" + records + "</RECORDS></ADX>\r\n";
   struct Case {
     const char* what;
-    std::string log, error;
+    std::string log;
   };
   const Case cases[] = {
-      {"mismatched tag", Adx("<RECORD><DXCC>291</DXCC><CNTY>AB</CNTX></RECORD>\r\n"),
-       "Not a valid ADX file: opening and ending tag mismatch at line 5"},
-      {"unclosed root", "<?xml version=\"1.0\"?>\r\n<ADX>\r\n<RECORDS>\r\n<RECORD>",
-       "Not a valid ADX file: premature end of document at line 4"},
-      {"an undefined entity", Adx("<RECORD><CNTY>&nbsp;</CNTY></RECORD>\r\n"),
-       "Not a valid ADX file: entity 'nbsp' not declared at line 5"},
-      {"text after the root", Adx("") + "trailing",
-       "Not a valid ADX file: extra content at end of document at line 7"},
-      {"no RECORDS", "<?xml version=\"1.0\"?>\r\n<ADX>\r\n<HEADER/>\r\n</ADX>\r\n",
-       "Not a valid ADX file: no RECORDS element at line 5"},
+      {"line breaks as references and written", Adx(records)},
+      {"a leading comment and instruction",
+       "<!-- exported\r\n -->\r\n<?app x?>\r\n" + body},
+      {"UTF-16 LE", Utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!-- c -->" + body, false)},
+      {"UTF-16 BE without a declaration", Utf16("<!-- c -->" + body, true)},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = RunOn(c.log, "20m");
+    EXPECT_EQ(outcome.error, "") << c.what;
+    EXPECT_EQ(outcome.output, "CT,YZ     - Worked\r\n") << c.what;
+    EXPECT_EQ(RunOn(c.log).output, twin) << c.what;
+  }
+  // A value declared ISO-8859-1 is written in UTF-8; a Ctrl-Z byte is data in an ADX log (here
+  // half of the UTF-16 character U+041A).
+  EXPECT_EQ(RunOn("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<ADX><RECORDS><RECORD>"
+                  "<DXCC>291</DXCC><CNTY>K\xF6ln</CNTY></RECORD></RECORDS></ADX>")
+                .output,
+            "K\xC3\xB6ln     - Worked\r\n");
+  std::string cyrillic = Utf16("<ADX><RECORDS><RECORD><DXCC>291</DXCC><CNTY>", false);
+  cyrillic += std::string("\x1A\x04", 2);
+  cyrillic += Utf16("</CNTY></RECORD></RECORDS></ADX>", false).substr(2);
+  EXPECT_EQ(RunOn(cyrillic).output, "\xD0\x9A     - Worked\r\n");
+}
+
+TEST(AdxLogs, MalformedOrUnsafeXmlStopsTheRunWithItsLine) {
+  struct Case {
+    const char* what;
+    std::string log;
+    int line;
+  };
+  const std::string record = "<RECORD><DXCC>291</DXCC><CNTY>X&e;Y</CNTY></RECORD>";
+  const Case cases[] = {
+      {"mismatched tag", Adx("<RECORD><DXCC>291</DXCC><CNTY>AB</CNTX></RECORD>\r\n"), 5},
+      {"unclosed root", "<?xml version=\"1.0\"?>\r\n<ADX>\r\n<RECORDS>\r\n<RECORD>", 4},
+      {"an undefined entity", Adx("<RECORD><CNTY>&nbsp;</CNTY></RECORD>\r\n"), 5},
+      {"text after the root", Adx("") + "trailing", 7},
+      {"no RECORDS", "<?xml version=\"1.0\"?>\r\n<ADX>\r\n<HEADER/>\r\n</ADX>\r\n", 5},
+      {"an internal entity",
+       "<?xml version=\"1.0\"?>\n<!DOCTYPE ADX [<!ENTITY e \"" + std::string(4000, 'a') +
+           "\">]>\n<ADX><RECORDS>" + record + "</RECORDS></ADX>",
+       2},
+      {"billion laughs",
+       "<?xml version=\"1.0\"?>\n\n<!DOCTYPE ADX [\n<!ENTITY a \"aaaaaaaaaa\">\n"
+       "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">\n<!ENTITY e \"&b;&b;&b;&b;&b;\">]>\n"
+       "<ADX><RECORDS>" + record + "</RECORDS></ADX>",
+       3},
+      {"an external entity",
+       "<?xml version=\"1.0\"?><!DOCTYPE ADX [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>\n<ADX><RECORDS>" + record +
+           "</RECORDS></ADX>",
+       1},
+      {"an attribute default", "<!DOCTYPE ADX [<!ATTLIST APP FIELDNAME CDATA \"CNTY\">]><ADX/>", 1},
+      {"an encoding not read", "<?xml version=\"1.0\" encoding=\"windows-1252\"?><ADX/>", 1},
+      {"UTF-8 declared UTF-16", "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<ADX/>", 1},
   };
   for (const Case& c : cases) {
     const Outcome outcome = RunOn(c.log);
-    EXPECT_EQ(outcome.error, c.error) << c.what;
+    EXPECT_TRUE(outcome.error.starts_with("Not a valid ADX file: ")) << c.what << ": " << outcome.error;
+    EXPECT_TRUE(outcome.error.ends_with(" at line " + std::to_string(c.line)))
+        << c.what << ": " << outcome.error;
     EXPECT_EQ(outcome.output, "") << c.what;
   }
+  EXPECT_NE(RunOn(cases[9].log).error.find("windows-1252"), std::string::npos);
+  EXPECT_NE(RunOn(cases[10].log).error.find("UTF-16"), std::string::npos);
 }
 
 TEST(AdxLogs, ServedAndStoppedAsAdiLogsAre) {
@@ -155,12 +225,16 @@ TEST(AdxLogs, ServedAndStoppedAsAdiLogsAre) {
     return true;
   };
   engine::RunConversion(host, state, list);
-  // Before the first record and after each (this small file is read in one block, so the bar
-  // is full from the first), from the file's size.
+  // Before the first record, after each at its end, and with a full bar at the end.
   const auto size = static_cast<std::int64_t>(log.size());
   EXPECT_EQ(host.progressMaximum, size);
-  ASSERT_EQ(served.size(), 3u);
-  EXPECT_EQ(served.back(), size);
+  const auto after = [&](int n) {
+    size_t at = 0;
+    for (int i = 0; i < n; ++i)
+      at = log.find("</RECORD>", at) + 9;
+    return static_cast<std::int64_t>(at);
+  };
+  EXPECT_EQ(served, (std::vector<std::int64_t>{0, after(1), after(2), size}));
   EXPECT_EQ(ReadFile(host.output), "AA     - Worked\r\nBB     - Worked\r\n");
   // A close at the second serving ends the run there: nothing written.
   std::filesystem::remove(host.output);
@@ -174,6 +248,13 @@ TEST(AdxLogs, ServedAndStoppedAsAdiLogsAre) {
 
 TEST(AdxLogs, WhatLooksLikeAnAdxLog) {
   EXPECT_TRUE(engine::LooksLikeAdx("<?xml version=\"1.0\"?><ADX>"));
+  EXPECT_TRUE(engine::LooksLikeAdx("<!-- a comment --> <?pi x?>\r\n<ADX>"));
+  EXPECT_TRUE(engine::LooksLikeAdx("<!-- a comment longer than what is looked at"));
+  EXPECT_TRUE(engine::LooksLikeAdx(Utf16("<?xml version=\"1.0\"?>", true)));
+  EXPECT_TRUE(engine::LooksLikeAdx(Utf16(" <!-- c --><ADX>", false)));
+  EXPECT_FALSE(engine::LooksLikeAdx(Utf16("<ADIF_VER:5>3.1.4 <EOH>", false)));
+  EXPECT_FALSE(engine::LooksLikeAdx("<?xml-stylesheet href=\"a\"?><EOH>"));
+  EXPECT_TRUE(engine::LooksLikeAdx("<!DOCTYPE adx [<!ENTITY e \"x\">]><ADX>"));
   EXPECT_TRUE(engine::LooksLikeAdx("\xEF\xBB\xBF \r\n\t<ADX>"));
   EXPECT_TRUE(engine::LooksLikeAdx("<adx xmlns=\"x\">"));
   EXPECT_FALSE(engine::LooksLikeAdx("<ADIF_VER:5>3.1.4 <EOH>"));

@@ -43,7 +43,7 @@ Reading Piped(const std::string& path, std::string_view wanted, ReadSizes sizes,
                                 },
                                 [&](std::string_view text) { r.records.emplace_back(text); },
                                 [] { return true; }};
-  r.end = engine::PipeRecords(reader, wanted, hooks, sizes.batch, sizes.block).value_or(-1);
+  r.end = engine::PipeRecords(reader, wanted, hooks, {sizes.batch, sizes.block}).value_or(-1);
   return r;
 }
 
@@ -106,7 +106,7 @@ TEST(RecordPipeline, AnErrorOfTheCallerStopsTheReading) {
                                   if (++records == 3) throw engine::AppError("bad length");
                                 },
                                 [] { return true; }};
-  EXPECT_THROW(engine::PipeRecords(reader, "", hooks, 100), engine::AppError);
+  EXPECT_THROW(engine::PipeRecords(reader, "", hooks, {100}), engine::AppError);
   EXPECT_EQ(records, 3);
 }
 
@@ -124,7 +124,7 @@ TEST(RecordPipeline, AStopDuringAStretchWithoutARecordEndEndsTheReadingSoon) {
   const engine::PipeHooks hooks{[](size_t) { return true; }, [](std::int64_t) { return true; },
                                 [](std::string_view) {}, [&] { return ++waits < 2; }};
   testing_support::ShortReads(16);
-  const std::optional<std::int64_t> end = engine::PipeRecords(reader, "", hooks, 1, 4096);
+  const std::optional<std::int64_t> end = engine::PipeRecords(reader, "", hooks, {1, 4096});
   testing_support::ShortReads(0);
   EXPECT_FALSE(end.has_value());
   EXPECT_EQ(waits, 2);

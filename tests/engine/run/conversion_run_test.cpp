@@ -279,7 +279,7 @@ TEST_F(RunTest, BadLengthStopsTheRunWithoutOutput) {
   EXPECT_TRUE(host.infos.empty());
 }
 
-TEST_F(RunTest, InputsChangedDuringTheRun) {
+TEST_F(RunTest, ChoicesChangedDuringARunCountFromTheNext) {
   Source(kHeader + "<DXCC:3>291 <CNTY:1>A <APP_LOGGER32_USER_2:1>B <EOR>\r\n" +
          "<DXCC:3>291 <CNTY:1>C <APP_LOGGER32_USER_2:1>D <EOR>\r\n");
   const std::string laterOutput = dir.File("later.txt");
@@ -287,13 +287,20 @@ TEST_F(RunTest, InputsChangedDuringTheRun) {
     if (position == static_cast<std::int64_t>(kHeader.size())) {  // before the first record
       state.user2On = false;
       state.workedLabel = "QSO";
+      state.band = "20m";
     }
-    host.output = laterOutput;
+    host.output = laterOutput;  // the output is the one named when the list is written
     return true;
   };
   Run();
-  EXPECT_EQ(ReadFile(laterOutput), "A     - QSO\r\nC     - QSO\r\n");
+  EXPECT_EQ(ReadFile(laterOutput),
+            "A     - Worked\r\nB     - Worked\r\nC     - Worked\r\nD     - Worked\r\n");
   EXPECT_FALSE(Exists(dir.File("out.txt")));
+  state.band.clear();
+  host.onEvents = nullptr;
+  host.output = dir.File("out.txt");
+  Run();
+  EXPECT_EQ(ReadFile(host.output), "A     - QSO\r\nC     - QSO\r\n");
 }
 
 TEST_F(RunTest, EventsServedByTimeStillShowTheStartAndAFullBar) {
