@@ -63,6 +63,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The package's dependencies are worked out from the libraries the program links
 # (dpkg-shlibdeps), not typed by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# ADX logs are read with libexpat: a version with Debian's fixes for large tokens and
+# amplification, beside what dpkg-shlibdeps finds.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libexpat1 (>= 2.5.0-1+deb12u5)")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -148,7 +148,8 @@ void TForm1::setEventIntervalForTesting(std::chrono::nanoseconds interval) {
 void TForm1::Button1Click() {
   const QString path = browser_->Browse(
       this,
-      extractor::FileBrowser::Filters({{"ADIF files (*.ADI)", "*.ADI *.adi"}, {"All files", "*"}}));
+      extractor::FileBrowser::Filters(
+          {{"ADIF files (*.ADI)", "*.adi *.adif *.adx *.ADI *.ADIF *.ADX"}, {"All files", "*"}}));
   if (!path.isEmpty()) ui_->Edit1->setText(path);
 }
 

@@ -65,6 +65,7 @@ constexpr ModeEntry kModes[] = {
     {"HELL", ModeGroup::kDigital},
     {"ISCAT", ModeGroup::kDigital},
     {"JT4", ModeGroup::kDigital},
+    {"JT6M", ModeGroup::kDigital},
     {"JT9", ModeGroup::kDigital},
     {"JT44", ModeGroup::kDigital},
     {"JT65", ModeGroup::kDigital},

@@ -10,6 +10,7 @@ extern "C" ssize_t __real_read(int fd, void* buffer, size_t size);
 namespace {
 std::atomic<int> goodReadsLeft = -1;  // -1: no fault (reads may come from a second thread)
 std::atomic<size_t> mostPerRead = 0;  // 0: as many bytes as asked
+std::atomic<size_t> bytesRead = 0;
 }  // namespace
 
 extern "C" ssize_t __wrap_read(int fd, void* buffer, size_t size) {
@@ -19,7 +20,9 @@ extern "C" ssize_t __wrap_read(int fd, void* buffer, size_t size) {
   }
   if (goodReadsLeft > 0) --goodReadsLeft;
   const size_t most = mostPerRead;
-  return __real_read(fd, buffer, most > 0 && size > most ? most : size);
+  const ssize_t n = __real_read(fd, buffer, most > 0 && size > most ? most : size);
+  if (n > 0) bytesRead += static_cast<size_t>(n);
+  return n;
 }
 
 namespace testing_support {
@@ -32,6 +35,12 @@ void ClearReadFault() {
 }
 void ShortReads(size_t most) {
   mostPerRead = most;
+}
+size_t BytesRead() {
+  return bytesRead;
+}
+void ResetBytesRead() {
+  bytesRead = 0;
 }
 
 }  // namespace testing_support

@@ -14,4 +14,8 @@ void ClearReadFault();
 // pipe, a network share or a slow disk may.
 void ShortReads(size_t most);
 
+// How many bytes the program's own reads have returned since the last ResetBytesRead().
+size_t BytesRead();
+void ResetBytesRead();
+
 }  // namespace testing_support

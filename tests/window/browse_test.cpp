@@ -50,7 +50,7 @@ TEST_F(BrowseTest, SourceBrowseTakesAnyNameAndRemembersIt) {
   AnswerFileDialog(seen, chosen);
   Button("Button1")->click();
   EXPECT_TRUE(seen.native);  // the platform's own dialog where it has one (not offscreen)
-  EXPECT_EQ(seen.filters, (QStringList{"ADIF files (*.ADI) (*.ADI *.adi)", "All files (*)"}));
+  EXPECT_EQ(seen.filters, (QStringList{"ADIF files (*.ADI) (*.adi *.adif *.adx *.ADI *.ADIF *.ADX)", "All files (*)"}));
   EXPECT_EQ(seen.selectedFilter, "ADIF files (*.ADI)");
   EXPECT_EQ(seen.name, "");  // no name before the first confirmation
   EXPECT_EQ(Edit("Edit1")->text(), AsShown(chosen));
@@ -139,7 +139,7 @@ TEST_F(BrowseTest, ClickOnCountryLabelBrowsesForTheSource) {
   DialogSeen seen;
   AnswerFileDialog(seen, Path("via-label.adi"));
   QTest::mouseClick(Get<QLabel>("Label3"), Qt::LeftButton);
-  EXPECT_EQ(seen.filters.first(), "ADIF files (*.ADI) (*.ADI *.adi)");
+  EXPECT_EQ(seen.filters.first(), "ADIF files (*.ADI) (*.adi *.adif *.adx *.ADI *.ADIF *.ADX)");
   EXPECT_EQ(Edit("Edit1")->text(), AsShown(Path("via-label.adi")));
 }
 

@@ -12,6 +12,9 @@
 #include "engine/run/conversion_run.h"
 #include "support/error_of.h"
 #include "support/fake_host.h"
+#ifndef _WIN32
+#include "support/read_fault.h"
+#endif
 #include "support/temp_dir.h"
 
 namespace {
@@ -245,6 +248,43 @@ TEST(AdxLogs, ServedAndStoppedAsAdiLogsAre) {
   EXPECT_TRUE(host.errors.empty());
   EXPECT_EQ(host.infos.size(), 1u);  // the first run's summary only
 }
+
+#ifndef _WIN32  // reads that come short and the bytes read: through a wrapper of read()
+TEST(AdxLogs, AStopInsideALongTokenEndsTheReadingThere) {
+  // A close while the parser is inside a long comment, CDATA section, attribute or value, read
+  // a few kilobytes at a time (each read costs the parser only its own bytes): the reading
+  // stops before its next block, far from the token's end.
+  const std::string lots(24'000'000, 'c');
+  const std::string record = "<RECORD><DXCC>291</DXCC><CNTY>AB</CNTY></RECORD>\r\n";
+  const std::string cases[] = {
+      Adx(record + "<!--" + lots + "-->" + record),
+      Adx(record + "<RECORD><CNTY><![CDATA[" + lots + "]]></CNTY></RECORD>" + record),
+      Adx(record + "<RECORD><APP PROGRAMID=\"" + lots + "\" FIELDNAME=\"X\">v</APP></RECORD>"),
+      Adx(record + "<RECORD><CNTY>" + lots + "</CNTY></RECORD>" + record),
+  };
+  for (const std::string& log : cases) {
+    TempDir dir;
+    FakeHost host;
+    host.source = dir.File("log.adx");
+    host.output = dir.File("out.txt");
+    host.country = "  291 UNITED STATES OF AMERICA";
+    WriteFile(host.source, log);
+    int servings = 0;
+    host.onEvents = [&](std::int64_t) { return ++servings < 3; };
+    engine::ConversionState state;
+    engine::AwardList list;
+    testing_support::ResetBytesRead();
+    testing_support::ShortReads(4096);
+    engine::RunConversion(host, state, list);
+    testing_support::ShortReads(0);
+    EXPECT_EQ(servings, 3);
+    EXPECT_LT(testing_support::BytesRead(), log.size() / 2);
+    EXPECT_FALSE(Exists(host.output));
+    EXPECT_TRUE(host.infos.empty());
+    EXPECT_TRUE(host.errors.empty());
+  }
+}
+#endif
 
 TEST(AdxLogs, WhatLooksLikeAnAdxLog) {
   EXPECT_TRUE(engine::LooksLikeAdx("<?xml version=\"1.0\"?><ADX>"));

@@ -131,6 +131,39 @@ TEST(RecordPipeline, AStopDuringAStretchWithoutARecordEndEndsTheReadingSoon) {
   EXPECT_LT(reader.Position(), 2'000'000);  // far from the stretch's end
 }
 
+TEST(RecordPipeline, ASlowCallerHoldsOnlyTheQueueAhead) {
+  // Records of 8 kB, each a batch, for a caller that takes its time (a prompt open during a
+  // run): the reading keeps at most the queue's bytes (and a batch) ahead of the caller, not
+  // the rest of the log.
+  TempDir dir;
+  const std::string path = dir.File("log.adi");
+  const std::string record = "<CNTY:8000>" + std::string(8000, 'v') + " <EOR>\r\n";
+  std::string log = "<EOH>\r\n";
+  for (int i = 0; i < 300; ++i)
+    log += record;
+  WriteFile(path, log);
+  testing_support::ResetBytesRead();
+  engine::LineReader reader(path, 4096);
+  ASSERT_EQ(engine::SkipHeader(reader), engine::HeaderEnd::kFound);
+  const size_t queue = 64 * 1024, block = 4096;
+  size_t seen = 0, mostAhead = 0;
+  const engine::PipeHooks hooks{[](size_t) { return true; }, [](std::int64_t) { return true; },
+                                [&](std::string_view) {
+                                  ++seen;
+                                  const size_t taken = 7 + seen * record.size();
+                                  mostAhead = std::max(mostAhead,
+                                                       testing_support::BytesRead() - taken);
+                                  std::this_thread::sleep_for(std::chrono::microseconds(300));
+                                },
+                                [] { return true; }};
+  const std::optional<std::int64_t> end =
+      engine::PipeRecords(reader, "", hooks, {1, block, queue});
+  EXPECT_EQ(end, static_cast<std::int64_t>(log.size()));
+  EXPECT_EQ(seen, 300u);
+  EXPECT_LE(mostAhead, queue + 2 * record.size() + 2 * block);
+  EXPECT_GE(mostAhead, queue / 2);  // the reading did go ahead of the caller
+}
+
 TEST(RecordPipeline, AFailedReadComesAfterTheRecordsBeforeIt) {
   TempDir dir;
   const std::string path = dir.File("log.adi");
