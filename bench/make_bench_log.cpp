@@ -1,5 +1,7 @@
-// Writes a realistic ADIF log for the benchmarks: one record a line with CR LF line ends, or one
-// field a line with LF line ends. Usage: make_bench_log RECORDS record|field OUTPUT
+// Writes a realistic ADIF log for the benchmarks: one record a line with CR LF line ends, one
+// field a line with LF line ends, or the same records in ADIF's XML form (ADX, one record a line,
+// declared ISO-8859-1 since some values are not UTF-8).
+// Usage: make_bench_log RECORDS record|field|adx OUTPUT
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -28,47 +30,62 @@ const char* const kBands[] = {"160M", "80M", "40M", "30M", "20M", "17M", "15M", 
 const char* const kModes[] = {"CW", "SSB", "FT8", "RTTY", "FT4"};
 const char* const kNames[] = {"John", "Jos\xC3\xA9", "M\xFCller", "Bj\xC3\xB6rn", "Anna", "Pierre"};
 
-std::string Field(const std::string& name, const std::string& value, const char* type = nullptr) {
-  std::string f = "<" + name + ":" + std::to_string(value.size());
-  if (type) f += std::string(":") + type;
-  return f + ">" + value;
-}
+struct Field {
+  std::string name, value;
+  const char* type = nullptr;
+
+  std::string Adi() const {
+    std::string f = "<" + name + ":" + std::to_string(value.size());
+    if (type) f += std::string(":") + type;
+    return f + ">" + value;
+  }
+  std::string Adx() const {
+    std::string text;
+    for (char c : value)
+      text += c == '&' ? std::string("&amp;") : c == '<' ? std::string("&lt;") : std::string(1, c);
+    if (name.rfind("APP_LOGGER32_", 0) == 0) {
+      return "<APP PROGRAMID=\"LOGGER32\" FIELDNAME=\"" + name.substr(13) + "\">" + text +
+             "</APP>";
+    }
+    return "<" + name + ">" + text + "</" + name + ">";
+  }
+};
 
 std::string County(Random& r) {
   // A few thousand distinct values: state, a comma and one of 200 county names.
   return std::string(kStates[r.Below(20)]) + ",COUNTY " + std::to_string(r.Below(200));
 }
 
-std::vector<std::string> Record(Random& r, long i) {
+std::vector<Field> Record(Random& r, long i) {
   const int entity = r.Below(10) < 4 ? 291 : kEntities[r.Below(30)];
-  std::vector<std::string> f;
+  std::vector<Field> f;
   char call[16];
   std::snprintf(call, sizeof call, "K%c%ld%c%c", 'A' + static_cast<int>(r.Below(26)), i % 10,
                 'A' + static_cast<int>(r.Below(26)), 'A' + static_cast<int>(r.Below(26)));
-  f.push_back(Field("CALL", call));
-  f.push_back(Field("QSO_DATE", "20" + std::to_string(10 + r.Below(15)) + "0615", "D"));
-  f.push_back(Field("TIME_ON", "1234" + std::to_string(10 + r.Below(50))));
-  f.push_back(Field("BAND", kBands[r.Below(10)]));
-  f.push_back(Field("MODE", kModes[r.Below(5)]));
-  f.push_back(Field("FREQ", "14.0" + std::to_string(100 + r.Below(900)), "N"));
-  f.push_back(Field("RST_SENT", "599"));
-  f.push_back(Field("RST_RCVD", "599"));
-  f.push_back(Field("NAME", kNames[r.Below(6)]));
-  f.push_back(Field("DXCC", std::to_string(entity)));
+  f.push_back(Field{"CALL", call});
+  f.push_back(Field{"QSO_DATE", "20" + std::to_string(10 + r.Below(15)) + "0615", "D"});
+  f.push_back(Field{"TIME_ON", "1234" + std::to_string(10 + r.Below(50))});
+  f.push_back(Field{"BAND", kBands[r.Below(10)]});
+  f.push_back(Field{"MODE", kModes[r.Below(5)]});
+  f.push_back(Field{"FREQ", "14.0" + std::to_string(100 + r.Below(900)), "N"});
+  f.push_back(Field{"RST_SENT", "599"});
+  f.push_back(Field{"RST_RCVD", "599"});
+  f.push_back(Field{"NAME", kNames[r.Below(6)]});
+  f.push_back(Field{"DXCC", std::to_string(entity)});
   if (r.Below(3) == 0) {
-    f.push_back(Field("APP_LOGGER32_CNTY", County(r)));
+    f.push_back(Field{"APP_LOGGER32_CNTY", County(r)});
   } else {
-    f.push_back(Field("CNTY", County(r)));
+    f.push_back(Field{"CNTY", County(r)});
   }
   if (r.Below(4) == 0)
-    f.push_back(Field("APP_LOGGER32_USER_2", "U2-" + std::to_string(r.Below(500))));
+    f.push_back(Field{"APP_LOGGER32_USER_2", "U2-" + std::to_string(r.Below(500))});
   if (r.Below(5) == 0)
-    f.push_back(Field("APP_LOGGER32_USER_3", "U3 " + std::to_string(r.Below(300))));
-  f.push_back(Field("GRIDSQUARE", "FN" + std::to_string(10 + r.Below(90))));
-  f.push_back(Field("QSL_SENT", r.Below(2) ? "Y" : "N"));
-  f.push_back(Field("QSL_RCVD", r.Below(3) == 0 ? "Y" : "N"));
-  f.push_back(Field("COMMENT", "tnx fer QSO, 73 es gl \xB0" + std::to_string(r.Below(1000))));
-  f.push_back(Field("APP_LOGGER32_QSO_NUMBER", std::to_string(i + 1)));
+    f.push_back(Field{"APP_LOGGER32_USER_3", "U3 " + std::to_string(r.Below(300))});
+  f.push_back(Field{"GRIDSQUARE", "FN" + std::to_string(10 + r.Below(90))});
+  f.push_back(Field{"QSL_SENT", r.Below(2) ? "Y" : "N"});
+  f.push_back(Field{"QSL_RCVD", r.Below(3) == 0 ? "Y" : "N"});
+  f.push_back(Field{"COMMENT", "tnx fer QSO, 73 es gl \xB0" + std::to_string(r.Below(1000))});
+  f.push_back(Field{"APP_LOGGER32_QSO_NUMBER", std::to_string(i + 1)});
   return f;
 }
 
@@ -76,30 +93,45 @@ std::vector<std::string> Record(Random& r, long i) {
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::fprintf(stderr, "usage: %s RECORDS record|field OUTPUT\n", argv[0]);
+    std::fprintf(stderr, "usage: %s RECORDS record|field|adx OUTPUT\n", argv[0]);
     return 2;
   }
   const long records = std::atol(argv[1]);
   const bool oneFieldALine = std::string(argv[2]) == "field";
+  const bool adx = std::string(argv[2]) == "adx";
   std::FILE* out = std::fopen(argv[3], "wb");
   if (!out) {
     std::perror(argv[3]);
     return 1;
   }
   const char* eol = oneFieldALine ? "\n" : "\r\n";
-  std::fprintf(out, "Benchmark log%s<ADIF_VER:5>3.1.4%s<PROGRAMID:5>bench%s<EOH>%s", eol, eol, eol,
-               eol);
+  if (adx) {
+    std::fprintf(out,
+                 "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<ADX>\r\n<HEADER><ADIF_VER>"
+                 "3.1.4</ADIF_VER><PROGRAMID>bench</PROGRAMID></HEADER>\r\n<RECORDS>\r\n");
+  } else {
+    std::fprintf(out, "Benchmark log%s<ADIF_VER:5>3.1.4%s<PROGRAMID:5>bench%s<EOH>%s", eol, eol,
+                 eol, eol);
+  }
   Random r;
   std::string line;
   for (long i = 0; i < records; ++i) {
     line.clear();
-    for (const std::string& field : Record(r, i)) {
-      line += field;
-      line += oneFieldALine ? eol : " ";
+    if (adx) {
+      line += "<RECORD>";
+      for (const Field& field : Record(r, i))
+        line += field.Adx();
+      line += "</RECORD>\r\n";
+    } else {
+      for (const Field& field : Record(r, i)) {
+        line += field.Adi();
+        line += oneFieldALine ? eol : " ";
+      }
+      line += "<EOR>";
+      line += eol;
     }
-    line += "<EOR>";
-    line += eol;
     std::fwrite(line.data(), 1, line.size(), out);
   }
+  if (adx) std::fprintf(out, "</RECORDS>\r\n</ADX>\r\n");
   return std::fclose(out) == 0 ? 0 : 1;
 }

@@ -3,6 +3,9 @@
 // the same file, each the quickest of several repetitions; and the peak memory of a process that
 // does nothing but the run.
 //
+// Where the record log has an ADX twin beside it (the same name ending in .adx), the whole run
+// over the twin is measured too, as a ratio to the run over the record log.
+//
 // Usage: run_benchmark RECORD_LOG FIELD_LOG WORK_DIR [benchmark flags]
 //        run_benchmark --headless-only LOG OUTPUT
 #include <benchmark/benchmark.h>
@@ -121,6 +124,18 @@ int main(int argc, char** argv) {
                                             }),
                5);
   }
+  // The ADX twin of the record log, read by the XML parser.
+  std::string adx = variants[0].second;
+  if (adx.size() > 4 && adx.ends_with(".adi")) adx.replace(adx.size() - 4, 4, ".adx");
+  const bool haveAdx = adx != variants[0].second && std::filesystem::exists(adx);
+  if (haveAdx) {
+    QuickestOf(benchmark::RegisterBenchmark("whole run/ADX twin",
+                                            [adx, output](benchmark::State& s) {
+                                              for (auto _ : s)
+                                                benchmark::DoNotOptimize(HeadlessRun(adx, output));
+                                            }),
+               5);
+  }
   // The award list with many distinct values: one line each, half of them confirmed later.
   benchmark::RegisterBenchmark(
       "award list/100000 distinct values",
@@ -155,6 +170,11 @@ int main(int argc, char** argv) {
     std::printf("%s: whole run / wc -l: %.2f x\n", name.c_str(), run / wc);
     std::printf("%s: whole run with a band and mode / wc -l: %.2f x\n", name.c_str(),
                 ms.at("whole run, 20m Digital/" + name) / wc);
+  }
+  if (haveAdx) {
+    std::printf("ADX twin: whole run %.0f ms, %.2f x the record log's run, peak RSS %.0f MB\n",
+                ms.at("whole run/ADX twin"), ms.at("whole run/ADX twin") /
+                ms.at("whole run/" + variants[0].first), PeakRssOfHeadlessRun(adx, output));
   }
   std::filesystem::remove(output);
   return 0;

@@ -8,7 +8,9 @@ namespace testing_support {
 
 // The ADX twin of an ADI log: the same records with the same fields and values, written in
 // ADIF's XML form; application fields (APP_P_F) as <APP PROGRAMID="P" FIELDNAME="F">. Values are
-// escaped, every other one in a CDATA section, so that both ways of writing text are read.
+// escaped, every other one in a CDATA section, so that both ways of writing text are read; a
+// blank in a value that no other blank follows is written as a line break in turn (CR, LF or
+// CR LF, written or as character references), which the reading makes one blank again.
 // Nothing when the log can't be written faithfully: no header end, a field that is not a plain
 // "<NAME:length>" or "<NAME:length:type>" tag, a name XML can't take, a value that runs past the
 // end, holds a line break or bytes that XML text can't hold (control characters, bytes that are
@@ -64,7 +66,15 @@ inline std::optional<std::string> AdxOf(std::string_view adi) {
     return true;
   };
   std::string records, record;
-  int values = 0;
+  int values = 0, breaks = 0;
+  // A blank at `i` of `value` as the next line break, or as itself.
+  auto blank = [&](std::string_view value, size_t i, bool cdata) -> std::string {
+    if (i + 1 < value.size() && value[i + 1] == ' ') return " ";
+    static constexpr const char* kWritten[] = {" ", "\n", "\r", "\r\n"};
+    static constexpr const char* kEscaped[] = {" ", "&#10;", "&#13;", "&#13;&#10;", "\r\n"};
+    const int k = breaks++;
+    return cdata ? kWritten[k % 4] : kEscaped[k % 5];
+  };
   for (;;) {
     while (at < adi.size() &&
            (adi[at] == ' ' || adi[at] == '\t' || adi[at] == '\r' || adi[at] == '\n'))
@@ -116,10 +126,16 @@ inline std::optional<std::string> AdxOf(std::string_view adi) {
     if (upperValue.find("<EOR>") != std::string::npos) return std::nullopt;  // ends a record
     std::string text;
     if (values++ % 2 == 1 && value.find("]]>") == std::string_view::npos) {
-      text = "<![CDATA[" + std::string(value) + "]]>";
+      text = "<![CDATA[";
+      for (size_t i = 0; i < value.size(); ++i)
+        text += value[i] == ' ' ? blank(value, i, true) : std::string(1, value[i]);
+      text += "]]>";
     } else {
-      for (char c : value) {
-        if (c == '&')
+      for (size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (c == ' ')
+          text += blank(value, i, false);
+        else if (c == '&')
           text += "&amp;";
         else if (c == '<')
           text += "&lt;";
