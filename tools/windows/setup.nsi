@@ -92,13 +92,25 @@ Function .onInit
 FunctionEnd
 
 Section "Install"
+  ; The program may have been started since the first pages: asked again just before any file
+  ; is replaced.
+  Call WaitForProgramToClose
   ; An earlier installation is removed first by its own uninstaller, run in its folder, so
   ; that no file of the old version stays that this one doesn't ship. The user's settings
-  ; are not in that folder and stay.
+  ; are not in that folder and stay. When that uninstaller refuses (or fails), the earlier
+  ; installation is left whole, its entry and uninstaller too, and nothing is installed.
   ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
   ${If} $0 != ""
   ${AndIf} ${FileExists} "$0\uninstall.exe"
-    ExecWait '"$0\uninstall.exe" /S _?=$0'
+    ClearErrors
+    ExecWait '"$0\uninstall.exe" /S _?=$0' $1
+    ${If} ${Errors}
+    ${OrIf} $1 != 0
+      MessageBox MB_OK|MB_ICONSTOP "The earlier installation in $0 could not be removed, so \
+        ${NAME} was not installed. Close ${NAME} if it runs, then try again." /SD IDOK
+      SetErrorLevel 2
+      Quit
+    ${EndIf}
     Delete "$0\uninstall.exe"
     RMDir "$0"
   ${EndIf}
