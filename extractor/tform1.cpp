@@ -101,7 +101,7 @@ void TForm1::SetUpControls() {
   // Files dragged onto the path boxes or the window.
   new extractor::FileDrop(this, ui.Edit1, ui.Edit2);
   // Enter on a focused button presses it, as the space bar does.
-  for (QPushButton* b : {ui.Button1, ui.Button2, ui.Button4})
+  for (QPushButton* b : {ui.Button1, ui.Button2, ui.Button4, ui.Button5})
     b->installEventFilter(this);
 
   connect(ui.Button1, &QPushButton::clicked, this,
@@ -109,6 +109,8 @@ void TForm1::SetUpControls() {
   connect(ui.Button2, &QPushButton::clicked, this,
           [this] { RunCommand(this, [this] { Button2Click(); }); });
   connect(ui.Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+  // Stop ends the run at its next serving: nothing is written.
+  connect(ui.Button5, &QPushButton::clicked, this, [this] { host_->RequestStop(); });
   connect(ui.CheckBox1, &QCheckBox::toggled, this, [this](bool on) { state_.cntyOn = on; });
   connect(ui.CheckBox2, &QCheckBox::toggled, this, [this](bool on) { state_.user2On = on; });
   connect(ui.CheckBox3, &QCheckBox::toggled, this, [this](bool on) { state_.user3On = on; });
@@ -165,9 +167,18 @@ void TForm1::Button4Click() {
   if (running_) return;  // one run at a time; a second Start during a run does nothing
   running_ = true;
   host_->Begin();
-  RunCommand(this, [this] { engine::RunConversion(*host_, state_, awards_); });
+  // During a run Stop takes Start's place: the second click of a double click finds Start
+  // disabled, and the keyboard's focus moves from Start to Stop.
+  ui_->Button5->setEnabled(true);
+  ui_->Button4->setEnabled(false);
+  const bool ended = RunCommand(this, [this] { engine::RunConversion(*host_, state_, awards_); });
   running_ = false;
+  ui_->Button4->setEnabled(true);
+  if (ui_->Button5->hasFocus()) ui_->Button4->setFocus();
+  ui_->Button5->setEnabled(false);
   host_->ShowPositionReached();
+  // After an error or a stop no bar stays that could be taken for a finished run.
+  if (!ended || host_->stopRequested()) ui_->ProgressBar1->hide();
   if (closeAfterRun_) {
     closeAfterRun_ = false;
     // The run was ended for the close; if the window stays open, no run goes on.

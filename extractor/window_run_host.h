@@ -25,6 +25,7 @@ class WindowRunHost : public engine::RunHost {
   void Begin() { stopRequested_ = false; }
   // Asks the run in progress to end at its next serving.
   void RequestStop() { stopRequested_ = true; }
+  bool stopRequested() const { return stopRequested_; }
   // Shows on the bar where the run got to: full after a whole run.
   void ShowPositionReached();
 

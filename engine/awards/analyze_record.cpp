@@ -207,17 +207,17 @@ void InsertAwardValue(AwardList& list, const ConversionState& state, const std::
   list.Add(line.append(worked));  // adds nothing when it is there
 }
 
-void AnalyzeRecord(const ConversionState& state, AwardList& list, std::string_view text,
+bool AnalyzeRecord(const ConversionState& state, AwardList& list, std::string_view text,
                    bool tailFound) {
   const std::string_view record = TrimmedControls(text);
   // Most records of other entities are passed over by this one quick search (which the block
   // reading has made already); the tag itself is looked for below.
-  if (!tailFound && !ContainsExact(record, EntityTagTail(state.entityTag))) return;
+  if (!tailFound && !ContainsExact(record, EntityTagTail(state.entityTag))) return false;
   const ContactFilter& filter = Filter(state);
   const TagPositions tags(record, EntityMatcher(state.entityTag), state, filter);
-  if (tags.at[TagPositions::kEntity] == kNotFound) return;
+  if (tags.at[TagPositions::kEntity] == kNotFound) return false;
   // Only the contacts made on the band and in the mode chosen count, worked or confirmed.
-  if (!PassesFilter(record, tags, filter)) return;
+  if (!PassesFilter(record, tags, filter)) return false;
 
   std::string cnty, user2, user3;
   if (state.cntyOn) {
@@ -233,6 +233,7 @@ void AnalyzeRecord(const ConversionState& state, AwardList& list, std::string_vi
   for (const std::string* value : {&cnty, &user2, &user3}) {
     if (!value->empty()) InsertAwardValue(list, state, *value, status);
   }
+  return true;
 }
 
 }  // namespace engine

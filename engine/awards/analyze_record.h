@@ -14,8 +14,9 @@ inline constexpr std::string_view kStatusSeparator = "     - ";
 // the entity tag, adds one line for each switched-on award field with a value, marked with the
 // Worked or Confirmed label. Throws AppError for a field length that is not a number; the record
 // then adds nothing. `tailFound` tells that the caller has found EntityTagTail in the record's
-// lines already, so that the quick search for it is not made again.
-void AnalyzeRecord(const ConversionState& state, AwardList& list, std::string_view record,
+// lines already, so that the quick search for it is not made again. Returns whether the record
+// is a contact of the entity, made on the band and in the mode chosen.
+bool AnalyzeRecord(const ConversionState& state, AwardList& list, std::string_view record,
                    bool tailFound = false);
 
 // The part of an entity tag after its last letter. Found in the upper-case copy of a record at

@@ -77,6 +77,10 @@ File CreateNew(const std::string& path);
 
 // Whether a file (not a folder) is at `path`.
 bool IsFile(const std::string& path);
+// Whether `a` and `b` name one file, however their paths are spelled and through whatever links:
+// by device and inode on POSIX systems, by volume serial number and file index on Windows. False
+// when either can't be found.
+bool SameFile(const std::string& a, const std::string& b);
 // The path that a chain of symbolic links at `path` ends in; `path` itself when it is none.
 std::string FinalLinkTarget(const std::string& path);
 // Removes the file; false when it could not.

@@ -257,6 +257,35 @@ bool IsFile(const std::string& path) {
   }
 }
 
+namespace {
+
+// The identity of the file at `path` (links followed), or nothing when it can't be opened.
+std::optional<BY_HANDLE_FILE_INFORMATION> Identity(const std::string& path) {
+  try {
+    // No access asked, every sharing allowed: the file is only looked at, whoever holds it.
+    const HANDLE h = CreateFileW(SystemPath(path).c_str(), 0,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool ok = GetFileInformationByHandle(h, &info) != 0;
+    CloseHandle(h);
+    if (!ok) return std::nullopt;
+    return info;
+  } catch (const IoError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+bool SameFile(const std::string& a, const std::string& b) {
+  const std::optional<BY_HANDLE_FILE_INFORMATION> first = Identity(a), second = Identity(b);
+  return first && second && first->dwVolumeSerialNumber == second->dwVolumeSerialNumber &&
+         first->nFileIndexHigh == second->nFileIndexHigh &&
+         first->nFileIndexLow == second->nFileIndexLow;
+}
+
 std::string FinalLinkTarget(const std::string& path) {
   // Creating a file through a link is left to the system here.
   return path;

@@ -24,6 +24,7 @@ struct Batch {
   std::vector<size_t> ends;   // where each record's text ends in `texts`
   size_t bytes = 0;           // what the records took of the log
   std::int64_t position = 0;  // where in the file the batch ends (kEnd: the data)
+  std::int64_t records = 0;   // kEnd: how many records the log held
   std::exception_ptr error;
 
   // What the batch holds in memory, near enough.
@@ -35,6 +36,7 @@ struct Batch {
     ends.clear();
     bytes = 0;
     position = 0;
+    records = 0;
     error = nullptr;
   }
 };
@@ -123,9 +125,11 @@ void Read(LineReader& reader, const std::string& wanted, const PipeSizes& sizes,
           RecordSource source, Channel& channel) {
   const size_t batchBytes = sizes.batchBytes;
   Batch batch = channel.Empty();
+  std::int64_t records = 0;
   try {
     bool first = true;
     ScanHooks hooks{[&](size_t bytes) {
+                      ++records;
                       batch.bytes += bytes;
                       return batch.bytes >= batchBytes || batch.texts.size() >= batchBytes;
                     },
@@ -150,6 +154,7 @@ void Read(LineReader& reader, const std::string& wanted, const PipeSizes& sizes,
     if (!end) return;  // the caller stopped
     batch.kind = Batch::kEnd;
     batch.position = *end;
+    batch.records = records;
   } catch (...) {
     batch.kind = Batch::kError;
     batch.error = std::current_exception();
@@ -186,7 +191,7 @@ class ReadingThread {
 
 std::optional<std::int64_t> PipeRecords(LineReader& reader, std::string_view wanted,
                                         const PipeHooks& hooks, const PipeSizes& sizes,
-                                        RecordSource source) {
+                                        RecordSource source, std::int64_t* recordsRead) {
   Channel channel(sizes.queueBytes);
   const ReadingThread thread(reader, std::string(wanted), sizes, source, channel);
   for (;;) {
@@ -208,6 +213,7 @@ std::optional<std::int64_t> PipeRecords(LineReader& reader, std::string_view wan
         if (hooks.due(batch->bytes) && !hooks.serve(batch->position)) return std::nullopt;
         break;
       case Batch::kEnd:
+        if (recordsRead) *recordsRead = batch->records;
         return batch->position;
       case Batch::kError:
         std::rethrow_exception(batch->error);

@@ -56,9 +56,11 @@ struct PipeHooks {
 // however slow the caller (a modal prompt during a run). `sizes.batchBytes` sets how many bytes
 // of the log a batch's records take at least (1: every record ends a batch, so that a caller may
 // serve after every record); `sizes.blockSize` is the source's. Returns the position where the
-// data ended, or nothing when the caller stopped.
+// data ended, or nothing when the caller stopped; `recordsRead`, when given, then holds how many
+// records the log held (those that can't hold `wanted` included).
 std::optional<std::int64_t> PipeRecords(LineReader& reader, std::string_view wanted,
                                         const PipeHooks& hooks, const PipeSizes& sizes = {},
-                                        RecordSource source = ScanRecords);
+                                        RecordSource source = ScanRecords,
+                                        std::int64_t* recordsRead = nullptr);
 
 }  // namespace engine

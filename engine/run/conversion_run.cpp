@@ -12,13 +12,11 @@
 #include "engine/reading/line_reader.h"
 #include "engine/reading/record_pipeline.h"
 #include "engine/run/event_pacer.h"
+#include "engine/run/output_check.h"
 #include "engine/run/output_file.h"
+#include "engine/run/summary.h"
 
 namespace engine {
-
-std::string SummaryText(size_t count) {
-  return "Analize is finished!\n" + std::to_string(count) + " records are saved.";
-}
 
 namespace {
 
@@ -73,9 +71,8 @@ void Begin(RunHost& host, ConversionState& state, AwardList& list, std::int64_t 
 // Reads the log and collects its award list by the choices of the run, serving pending events as
 // it goes. Failures of the file's reading leave as IoError.
 Collected CollectAwards(RunHost& host, ConversionState& choices, AwardList& list,
-                        const std::string& source) {
-  std::optional<LineReader> reader;
-  reader.emplace(source);
+                        const std::string& source, std::optional<LineReader>& reader,
+                        RunFindings& findings) {
   RecordSource records = ScanRecords;
   if (LooksLikeAdx(reader->Peek())) {
     records = ReadAdxRecords;
@@ -111,12 +108,15 @@ Collected CollectAwards(RunHost& host, ConversionState& choices, AwardList& list
   const PipeHooks hooks{
       [&](size_t bytes) { return servings.Due(bytes); },
       [&](std::int64_t position) { return servings.At(position); },
-      [&](std::string_view text) { AnalyzeRecord(choices, list, text, /*tailFound=*/true); },
+      [&](std::string_view text) {
+        if (AnalyzeRecord(choices, list, text, /*tailFound=*/true)) ++findings.ofTheEntity;
+      },
       [&] { return servings.Serve(); }};  // the reading is slow: the window stays served
   PipeSizes sizes;
   if (host.EventInterval() <= std::chrono::nanoseconds::zero()) sizes.batchBytes = 1;
   const std::optional<std::int64_t> end =
-      PipeRecords(*reader, EntityTagTail(choices.entityTag), hooks, sizes, records);
+      PipeRecords(*reader, EntityTagTail(choices.entityTag), hooks, sizes, records,
+                  &findings.recordsRead);
   return servings.End(end, size) ? Collected::kList : Collected::kStopped;
 }
 
@@ -144,16 +144,35 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
     ~KeepEntity() { state.entityTag = choices.entityTag; }
   } keepEntity{state, choices};
   Collected collected;
+  RunFindings findings;
+  findings.bandOrMode = !choices.band.empty() || !choices.mode.empty();
   try {
-    collected = CollectAwards(host, choices, list, source);
+    std::optional<LineReader> reader;
+    reader.emplace(source);
+    // Nothing is read when the output can't be what the run writes.
+    const std::string output = host.OutputPath();
+    if (const std::optional<std::string> problem = OutputProblem(source, output)) {
+      host.ShowError(*problem);
+      return;
+    }
+    collected = CollectAwards(host, choices, list, source, reader, findings);
   } catch (const IoError&) {
     // Any failure to open or read the log (a folder, a device included) is the same message.
     throw AppError("Cannot open file " + source);
   }
   if (collected != Collected::kList) return;
-  if (list.Count() > 0) AppendLines(host.OutputPath(), list);
+  // The output is the one named now; one changed during the run is checked as at the start.
+  const std::string finalOutput = host.OutputPath();
+  if (list.Count() > 0) {
+    if (const std::optional<std::string> problem = OutputProblem(source, finalOutput)) {
+      host.ShowError(*problem);
+      return;
+    }
+  }
+  if (list.Count() > 0) AppendLines(finalOutput, list);
   host.HideProgress();
-  host.ShowInformation(SummaryText(list.Count()));
+  findings.lines = list.Count();
+  host.ShowInformation(SummaryText(findings));
 }
 
 }  // namespace engine

@@ -13,7 +13,4 @@ namespace engine {
 // (files that can't be opened, read or written; a length that is not a number) leave as AppError.
 void RunConversion(RunHost& host, ConversionState& state, AwardList& list);
 
-// The summary shown at the end of a run that saved `count` lines.
-std::string SummaryText(size_t count);
-
 }  // namespace engine

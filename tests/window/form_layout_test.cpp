@@ -39,7 +39,8 @@ TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
       {"Button2", {408, 64, 81, 21}, "Browse"},
       {"Label3", {24, 112, 74, 13}, "DXCC Country: "},
       {"ComboBox1", {104, 104, 281, 22}, ""},
-      {"Button4", {408, 104, 83, 75}, "Start"},
+      {"Button4", {408, 104, 83, 46}, "Start"},
+      {"Button5", {408, 154, 83, 25}, "Stop"},  // enabled during a run only
       {"GroupBox1", {24, 138, 361, 41}, " Award's fields in Logger32 "},
       {"CheckBox1", {8, 16, 97, 17}, "CNTY"},
       {"CheckBox2", {128, 16, 97, 17}, "USER2"},
@@ -113,7 +114,7 @@ TEST_F(WindowTest, EveryCaptionFitsInTheFontInUse) {
     EXPECT_GE(w->width(), w->fontMetrics().horizontalAdvance(text))
         << w->objectName().toStdString();
   }
-  EXPECT_EQ(checked, 15);  // six labels, three buttons, six check boxes
+  EXPECT_EQ(checked, 16);  // six labels, four buttons, six check boxes
   // Nor does another control cover the text of a label (its trailing blanks aside).
   const QList<QWidget*> controls = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   for (QWidget* w : controls) {

@@ -89,7 +89,9 @@ TEST_F(RunWindowTest, DataEndingBeforeTheFileStillEndsWithAFullBar) {
   // A Ctrl-Z ends the data well before the end of the file.
   const std::string log = "<EOH>\r\nA\0\r\nB <EOR>\r\n\x1A" + std::string(5000, 'z');
   WriteFile(folder.File("log.adi"), log);
-  EXPECT_EQ(Start().text, "Analize is finished!\n0 records are saved.");
+  EXPECT_EQ(Start().text,
+            "Analize is finished!\n0 records are saved.\nNo contact of the chosen entity among "
+            "the 0 read.");
   auto* bar = Get<QProgressBar>("ProgressBar1");
   EXPECT_EQ(bar->maximum(), static_cast<int>(log.size()));
   EXPECT_EQ(bar->value(), static_cast<int>(log.size()));
@@ -110,6 +112,10 @@ TEST_F(RunWindowTest, MessagesOfARun) {
   const QString noHeader = QString::fromStdString(folder.File("noheader.adi"));
   const QString badLength = QString::fromStdString(folder.File("badlength.adi"));
   const QString folderPath = QString::fromStdString(folder.path());
+  const QString missingFolder = QString::fromStdString(folder.File("no-such-folder/out.txt"));
+  const QString sameLog = QString::fromStdString(folder.File(".")) + "/log.adi";
+  const std::string logBefore = ReadFile(folder.File("log.adi"));
+  const std::string badLengthBefore = ReadFile(folder.File("badlength.adi"));
   const Case cases[] = {
       {"", out, "Error", "No source file set!", QMessageBox::Critical, false},
       {log, "", "Error", "No output file set!", QMessageBox::Critical, false},
@@ -117,10 +123,21 @@ TEST_F(RunWindowTest, MessagesOfARun) {
        QMessageBox::Critical, false},
       {noHeader, out, "Error", "<EOH> not found - no valid ADIF file!", QMessageBox::Critical,
        false},
+      // The bar is hidden after an error: a full bar would look like a finished run.
       {badLength, out, "ADIF to Tovrek generator", "'X' is not a valid integer value.",
-       QMessageBox::Critical, true},
-      {log, folderPath, "ADIF to Tovrek generator", "File access denied.", QMessageBox::Critical,
-       true},
+       QMessageBox::Critical, false},
+      // What the write would meet is found before the log is read.
+      {log, folderPath, "Error", "File access denied.\n" + folderPath, QMessageBox::Critical,
+       false},
+      {log, missingFolder, "Error", "Invalid filename.\n" + missingFolder, QMessageBox::Critical,
+       false},
+      // The log itself, however its path is spelled, and another log are refused.
+      {log, sameLog, "Error",
+       "The output file is the ADIF source file:\n" + sameLog + "\nChoose another output file.",
+       QMessageBox::Critical, false},
+      {log, badLength, "Error",
+       "The output file holds an ADIF log:\n" + badLength + "\nChoose another output file.",
+       QMessageBox::Critical, false},
   };
   for (const Case& c : cases) {
     Edit("Edit1")->setText(c.source);
@@ -132,6 +149,9 @@ TEST_F(RunWindowTest, MessagesOfARun) {
     EXPECT_EQ(Get<QProgressBar>("ProgressBar1")->isVisible(), c.barShowing) << c.text.toStdString();
   }
   EXPECT_FALSE(Exists(folder.File("out.txt")));
+  EXPECT_FALSE(Exists(folder.File("no-such-folder")));
+  EXPECT_EQ(ReadFile(folder.File("log.adi")), logBefore);
+  EXPECT_EQ(ReadFile(folder.File("badlength.adi")), badLengthBefore);
 }
 
 TEST_F(RunWindowTest, AFileNameBeyondASCIIShowsAsTyped) {
@@ -187,6 +207,32 @@ TEST_F(RunWindowTest, StartDuringARunStartsNothing) {
   EXPECT_EQ(summaries, 1);
   EXPECT_EQ(PendingAnswers(), 1u);
   ForgetAnswers();
+  EXPECT_EQ(Output(), "CT,YY     - Confirm.\r\nMA,XX     - Worked\r\nU2     - Confirm.\r\n");
+}
+
+TEST_F(RunWindowTest, StopEndsTheRunAndTheWindowIsReadyAgain) {
+  auto* start = Button("Button4");
+  auto* stop = Button("Button5");
+  EXPECT_TRUE(start->isEnabled());
+  EXPECT_FALSE(stop->isEnabled());
+  bool startEnabledDuringRun = true, stopEnabledDuringRun = false;
+  QTimer::singleShot(0, [&] {
+    startEnabledDuringRun = start->isEnabled();
+    stopEnabledDuringRun = stop->isEnabled();
+    QTest::mouseClick(stop, Qt::LeftButton);
+  });
+  EXPECT_FALSE(StartShowsAMessage());
+  ForgetAnswers();
+  EXPECT_FALSE(startEnabledDuringRun);
+  EXPECT_TRUE(stopEnabledDuringRun);
+  EXPECT_FALSE(Exists(folder.File("out.txt")));
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(form->running());
+  EXPECT_FALSE(Get<QProgressBar>("ProgressBar1")->isVisible());
+  EXPECT_TRUE(start->isEnabled());
+  EXPECT_FALSE(stop->isEnabled());
+  // Start works again, to the end.
+  EXPECT_EQ(Start().text, "Analize is finished!\n3 records are saved.");
   EXPECT_EQ(Output(), "CT,YY     - Confirm.\r\nMA,XX     - Worked\r\nU2     - Confirm.\r\n");
 }
 

@@ -254,17 +254,30 @@ TEST_F(RunTest, LogsWithoutAHeaderAreReadFromTheirFirstLine) {
   }
 }
 
-TEST_F(RunTest, NothingFoundCreatesNoFile) {
-  const std::string cases[] = {
-      kHeader + "<DXCC:3>290 <CNTY:2>AB <EOR>\r\n",
-      "<eoh>\r\n\r\n",                        // one empty line after the header
-      "<EOH>\r\n<DXCC:3>291 <CNTY:2>AB\r\n",  // no end of record
-      kHeader + "<CALL:3>K1A <EOR>\r\n\x1A<DXCC:3>291 <CNTY:2>AB <EOR>\r\n",  // after a Ctrl-Z
+TEST_F(RunTest, NothingFoundCreatesNoFileAndSaysWhy) {
+  struct Case {
+    std::string bytes, band, why;
   };
-  for (const std::string& bytes : cases) {
-    Source(bytes);
+  const Case cases[] = {
+      {kHeader + "<DXCC:3>290 <CNTY:2>AB <EOR>\r\n", "",
+       "No contact of the chosen entity among the 1 read."},
+      {"<eoh>\r\n\r\n", "", "No contact of the chosen entity among the 0 read."},
+      {"<EOH>\r\n<DXCC:3>291 <CNTY:2>AB\r\n", "",  // no end of record
+       "No contact of the chosen entity among the 0 read."},
+      {kHeader + "<CALL:3>K1A <EOR>\r\n\x1A<DXCC:3>291 <CNTY:2>AB <EOR>\r\n", "",  // Ctrl-Z
+       "No contact of the chosen entity among the 1 read."},
+      {kHeader + "<DXCC:3>291 <CNTY:2>AB <BAND:3>40m <EOR>\r\n<DXCC:1>1 <EOR>\r\n", "20m",
+       "No contact of the chosen entity, band and mode among the 2 read."},
+      {kHeader + "<DXCC:3>291 <CALL:2>AB <EOR>\r\n<DXCC:3>291 <EOR>\r\n<DXCC:1>1 <EOR>\r\n", "",
+       "2 contacts of the chosen entity, none with a value in the ticked fields."},
+      {kHeader + "<DXCC:3>291 <BAND:3>20M <EOR>\r\n", "20m",
+       "1 contacts of the chosen entity, band and mode, none with a value in the ticked fields."},
+  };
+  for (const Case& c : cases) {
+    Source(c.bytes);
+    state.band = c.band;
     Run();
-    EXPECT_EQ(host.infos.back(), "Analize is finished!\n0 records are saved.");
+    EXPECT_EQ(host.infos.back(), "Analize is finished!\n0 records are saved.\n" + c.why);
     EXPECT_FALSE(Exists(host.output));
   }
   EXPECT_TRUE(host.errors.empty());
@@ -383,7 +396,8 @@ TEST_F(RunTest, FifoOrDeviceIsRefusedWithoutWaiting) {
     EXPECT_EQ(RunExpectingError(), "Cannot open file " + special);
     host.source = log;
     host.output = special;
-    EXPECT_EQ(RunExpectingError(), "File access denied");
+    Run();  // found before the log is read
+    EXPECT_EQ(host.errors.back(), "File access denied.\n" + special);
     host.output = dir.File("out.txt");
     EXPECT_EQ(ErrorOf([&] { engine::LineReader reader(special); }), "File access denied");
   }
@@ -431,13 +445,17 @@ TEST_F(RunTest, OutputErrors) {
       {dir.File(std::string(5000, 'n')), ""},
 #endif
   };
+  // Found before the log is read: the write's message and the path, the bar never shown.
   for (const auto& [path, message] : cases) {
     host.output = path;
-    const std::string shown = RunExpectingError();
+    host.errors.clear();
+    Run();
+    ASSERT_EQ(host.errors.size(), 1u) << path;
     if (!message.empty()) {
-      EXPECT_EQ(shown, message);
+      EXPECT_EQ(host.errors[0], message + ".\n" + path);
     }
-    EXPECT_TRUE(host.progressVisible);
+    EXPECT_EQ(host.progressMaximum, -1);
+    EXPECT_FALSE(host.progressVisible);
   }
   EXPECT_TRUE(host.infos.empty());
   EXPECT_EQ(ReadFile(dir.File("plain")), "x");

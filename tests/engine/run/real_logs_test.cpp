@@ -88,7 +88,14 @@ TEST_F(RealLogs, EveryLogEndsWithASummaryOrAMessage) {
     EXPECT_EQ(error, "") << entry.path();
     EXPECT_EQ(host.infos.size() + host.errors.size(), 1u) << entry.path();
     if (!host.infos.empty()) {
-      EXPECT_EQ(host.infos[0], engine::SummaryText(list.Count())) << entry.path();
+      // An empty list's summary goes on with why it is empty.
+      const std::string saved =
+          "Analize is finished!\n" + std::to_string(list.Count()) + " records are saved.";
+      if (list.Count() > 0) {
+        EXPECT_EQ(host.infos[0], saved) << entry.path();
+      } else {
+        EXPECT_TRUE(host.infos[0].starts_with(saved + "\n")) << entry.path();
+      }
       EXPECT_EQ(Exists(host.output), list.Count() > 0) << entry.path();
     }
   }
@@ -135,16 +142,20 @@ TEST_F(RealLogs, HandCheckedResults) {
        "MA,Middlesex     - Worked\r\n", "Analize is finished!\n1 records are saved."},
       // Eighteen DXCC 291 records, but no county or user field.
       {"tcort__hrd.adi", "  291 UNITED STATES OF AMERICA", nullptr,
-       "Analize is finished!\n0 records are saved."},
+       "Analize is finished!\n0 records are saved.\n18 contacts of the chosen entity, none with a "
+       "value in the ticked fields."},
       // A Logger32 export whose only application field is its QSO number.
       {"tcort__logger32.adi", "  291 UNITED STATES OF AMERICA", nullptr,
-       "Analize is finished!\n0 records are saved."},
+       "Analize is finished!\n0 records are saved.\n19 contacts of the chosen entity, none with a "
+       "value in the ticked fields."},
       // A header end but no end of record anywhere.
       {"urbancamo__DP9X.adi", "  230 FEDERAL REPUBLIC OF GERMANY", nullptr,
-       "Analize is finished!\n0 records are saved."},
+       "Analize is finished!\n0 records are saved.\nNo contact of the chosen entity among the 0 "
+       "read."},
       // No header: 708 records read from the first line, none with a DXCC field.
       {"magicbug__Cloudlog_uploads_log.adi", "  291 UNITED STATES OF AMERICA", nullptr,
-       "Analize is finished!\n0 records are saved."},
+       "Analize is finished!\n0 records are saved.\nNo contact of the chosen entity among the 708 "
+       "read."},
   };
   state.user2On = state.user3On = false;
   for (const Case& c : cases) {
