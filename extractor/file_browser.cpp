@@ -15,7 +15,29 @@ QStringList FileBrowser::Filters(std::initializer_list<std::pair<const char*, co
   return filters;
 }
 
-QString FileBrowser::Browse(QWidget* parent, const QStringList& filters) {
+namespace {
+
+// Whether two names name one file: by the files themselves when both exist, else by their
+// absolute paths.
+bool SameFileName(const QString& a, const QString& b) {
+  if (a.isEmpty() || b.isEmpty()) return false;
+  const QFileInfo first(a), second(b);
+  if (first.exists() && second.exists()) {
+    return first.canonicalFilePath() == second.canonicalFilePath();
+  }
+#ifdef Q_OS_WIN
+  const Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive;
+#else
+  const Qt::CaseSensitivity sensitivity = Qt::CaseSensitive;
+#endif
+  return QDir::cleanPath(first.absoluteFilePath())
+             .compare(QDir::cleanPath(second.absoluteFilePath()), sensitivity) == 0;
+}
+
+}  // namespace
+
+QString FileBrowser::Browse(QWidget* parent, const QStringList& filters,
+                            const QString& notOffered) {
   QFileDialog dialog(parent);
   dialog.setObjectName("OpenDialog1");
   dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -27,7 +49,9 @@ QString FileBrowser::Browse(QWidget* parent, const QStringList& filters) {
   if (!lastConfirmed_.isEmpty()) {
     const QFileInfo confirmed(lastConfirmed_);
     dialog.setDirectory(confirmed.absolutePath());
-    dialog.selectFile(confirmed.fileName());
+    if (!SameFileName(lastConfirmed_, QDir::fromNativeSeparators(notOffered))) {
+      dialog.selectFile(confirmed.fileName());
+    }
   } else if (QGuiApplication::platformName() == "windows") {
     // No folder of the program's own: Windows opens where this program's dialog was last.
     dialog.setDirectory(QString());

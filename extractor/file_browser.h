@@ -23,8 +23,10 @@ class FileBrowser {
   static QStringList Filters(std::initializer_list<std::pair<const char*, const char*>> pairs);
 
   // Shows the dialog over `parent` with `filters`; the confirmed full path as the system writes
-  // paths (backslashes on Windows), or an empty text when the dialog was cancelled.
-  QString Browse(QWidget* parent, const QStringList& filters);
+  // paths (backslashes on Windows), or an empty text when the dialog was cancelled. The name
+  // confirmed last is offered unless it names the file `notOffered` names (the log, for the
+  // output); the dialog then opens in its folder with no name.
+  QString Browse(QWidget* parent, const QStringList& filters, const QString& notOffered = {});
 
  private:
   QString lastConfirmed_;  // the file name confirmed last in either Browse

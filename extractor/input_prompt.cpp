@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "extractor/window_placement.h"
+
 namespace extractor {
 namespace {
 constexpr int kMaxInputLength = 255;
@@ -46,10 +48,10 @@ QString InputBox(QWidget* parent, const QString& caption, const QString& prompt,
   QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
   QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    dialog.move(area.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
-  }
+  // Over the middle of the window, whole on its screen (its frame as the desktop gives it, where
+  // that is known before the dialog shows).
+  dialog.createWinId();
+  CenterOver(dialog, parent);
   edit->setFocus();
   return dialog.exec() == QDialog::Accepted ? edit->text() : text;
 }

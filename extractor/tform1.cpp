@@ -157,7 +157,8 @@ void TForm1::Button1Click() {
 
 void TForm1::Button2Click() {
   QString path = browser_->Browse(
-      this, extractor::FileBrowser::Filters({{"TXT files", "*.txt"}, {"All files", "*"}}));
+      this, extractor::FileBrowser::Filters({{"TXT files", "*.txt"}, {"All files", "*"}}),
+      ui_->Edit1->text());
   if (path.isEmpty()) return;
   if (!path.contains('.')) path += ".txt";
   ui_->Edit2->setText(path);

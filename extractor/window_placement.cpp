@@ -17,7 +17,10 @@ QPoint FittedPosition(const QRect& frame, const QRect& available) {
           fit(frame.y(), frame.height(), available.y(), available.height())};
 }
 
-void PlaceWindow(QWidget& window, QPoint designed) {
+namespace {
+
+// The frame the desktop has given `window`, or the style's estimate of it before it is shown.
+QMargins FrameMargins(QWidget& window) {
   QMargins margins;
   if (window.windowHandle()) margins = window.windowHandle()->frameMargins();
   if (margins.isNull()) {
@@ -25,6 +28,13 @@ void PlaceWindow(QWidget& window, QPoint designed) {
     margins = {border, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border,
                border};
   }
+  return margins;
+}
+
+}  // namespace
+
+void PlaceWindow(QWidget& window, QPoint designed) {
+  const QMargins margins = FrameMargins(window);
   const QScreen* screen = QGuiApplication::screenAt(designed);
   if (!screen) screen = QGuiApplication::primaryScreen();
   if (!screen) {
@@ -32,6 +42,15 @@ void PlaceWindow(QWidget& window, QPoint designed) {
     return;
   }
   const QRect frame(designed, window.size().grownBy(margins));
+  window.move(FittedPosition(frame, screen->availableGeometry()));
+}
+
+void CenterOver(QWidget& window, const QWidget* over) {
+  const QWidget* top = over ? over->window() : nullptr;
+  const QScreen* screen = top ? top->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect frame(QPoint(), window.size().grownBy(FrameMargins(window)));
+  frame.moveCenter(top ? top->frameGeometry().center() : screen->availableGeometry().center());
   window.move(FittedPosition(frame, screen->availableGeometry()));
 }
 

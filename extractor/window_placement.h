@@ -18,4 +18,8 @@ QPoint FittedPosition(const QRect& frame, const QRect& available);
 // has given the window, or the style's estimate of it before the window is first shown.
 void PlaceWindow(QWidget& window, QPoint designed);
 
+// Moves the top-level `window` (a dialog) over the middle of the window of `over`, or of the
+// screen when there is none, just far enough from there to lie whole on that window's screen.
+void CenterOver(QWidget& window, const QWidget* over);
+
 }  // namespace extractor

@@ -14,6 +14,7 @@ struct DialogSeen {
   QStringList filters;
   QString selectedFilter;
   QString name;
+  QString folder;
   bool native = true;
 };
 
@@ -25,6 +26,7 @@ void AnswerFileDialog(DialogSeen& seen, const QString& choice) {
     seen.filters = dialog->nameFilters();
     seen.selectedFilter = dialog->selectedNameFilter();
     seen.name = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+    seen.folder = dialog->directory().absolutePath();
     seen.native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
     if (choice.isEmpty()) {
       dialog->reject();
@@ -50,17 +52,25 @@ TEST_F(BrowseTest, SourceBrowseTakesAnyNameAndRemembersIt) {
   AnswerFileDialog(seen, chosen);
   Button("Button1")->click();
   EXPECT_TRUE(seen.native);  // the platform's own dialog where it has one (not offscreen)
-  EXPECT_EQ(seen.filters, (QStringList{"ADIF files (*.ADI) (*.adi *.adif *.adx *.ADI *.ADIF *.ADX)", "All files (*)"}));
+  EXPECT_EQ(seen.filters, (QStringList{"ADIF files (*.ADI) (*.adi *.adif *.adx *.ADI *.ADIF *.ADX)",
+                                       "All files (*)"}));
   EXPECT_EQ(seen.selectedFilter, "ADIF files (*.ADI)");
   EXPECT_EQ(seen.name, "");  // no name before the first confirmation
   EXPECT_EQ(Edit("Edit1")->text(), AsShown(chosen));
 
-  // The output Browse opens on the name confirmed last; a name without a dot gets ".txt".
+  // The output Browse opens in the folder of the name confirmed last, but never offers the log
+  // as the output; a name without a dot gets ".txt".
   AnswerFileDialog(seen, Path("awards"));
   Button("Button2")->click();
   EXPECT_EQ(seen.filters, (QStringList{"TXT files (*.txt)", "All files (*)"}));
-  EXPECT_EQ(seen.name, "not-yet-there.adi");
+  EXPECT_EQ(seen.name, "");
+  EXPECT_EQ(seen.folder, QDir(QString::fromStdString(folder.path())).absolutePath());
   EXPECT_EQ(Edit("Edit2")->text(), AsShown(Path("awards")) + ".txt");
+
+  // A name confirmed last that is not the log's is offered.
+  AnswerFileDialog(seen, "");
+  Button("Button2")->click();
+  EXPECT_EQ(seen.name, "awards");
 
   // And the source Browse opens on the output name, as confirmed (without the ".txt").
   AnswerFileDialog(seen, "");

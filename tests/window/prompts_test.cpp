@@ -83,6 +83,25 @@ TEST_F(PromptTest, RenameAFieldSwitch) {
   EXPECT_EQ(Check("CheckBox1")->text(), "");
 }
 
+TEST_F(PromptTest, PromptsOpenOverTheWindowWholeOnTheScreen) {
+  const QRect area = form->screen()->availableGeometry();
+  for (const QPoint at : {QPoint(296, 133), area.bottomRight() - QPoint(100, 60)}) {
+    form->move(at);
+    QRect shown;
+    WhenModal([&](QWidget* modal) {
+      shown = modal->frameGeometry();
+      modal->close();
+    });
+    RightClick(Check("CheckBox2"));
+    EXPECT_TRUE(area.contains(shown)) << at.x() << "," << at.y();
+    // Over the window: its middle when the window lies whole on the screen.
+    EXPECT_TRUE(form->frameGeometry().intersects(shown));
+    if (area.contains(form->frameGeometry())) {
+      EXPECT_LE((shown.center() - form->frameGeometry().center()).manhattanLength(), 8);
+    }
+  }
+}
+
 TEST_F(PromptTest, LongStartingTextIsKeptButTypingStopsAt255) {
   const QString longCaption(300, 'c');
   Check("CheckBox1")->setText(longCaption);
@@ -208,8 +227,9 @@ TEST_F(PromptTest, LabelTranslatedDuringARunHoldsFromTheNextRun) {
   EXPECT_EQ(form->state().workedLabel, "QSO");
   AcceptNextMessage(summary);
   Button("Button4")->click();
-  EXPECT_EQ(ReadFile(folder.File("out.txt")), "A     - Worked\r\nB     - Worked\r\n"
-                                              "A     - QSO\r\nB     - QSO\r\n");
+  EXPECT_EQ(ReadFile(folder.File("out.txt")),
+            "A     - Worked\r\nB     - Worked\r\n"
+            "A     - QSO\r\nB     - QSO\r\n");
 }
 
 }  // namespace
