@@ -117,9 +117,9 @@ void RunAndCompare(MemoryFile& log, MemoryFile& output, const std::string& bytes
           },
           [] { return true; }};
       try {
-        const std::optional<std::int64_t> end = engine::PipeRecords(
-            *reader, engine::EntityTagTail(state.entityTag), hooks,
-            {1 + bytes.size() % 200, block, 1 + bytes.size() % 3000});
+        const std::optional<std::int64_t> end =
+            engine::PipeRecords(*reader, engine::EntityTagTail(state.entityTag), hooks,
+                                {1 + bytes.size() % 200, block, 1 + bytes.size() % 3000});
         Check(end && *end >= lastServed && *end <= static_cast<std::int64_t>(bytes.size()));
       } catch (const engine::AppError& e) {
         error = e.what();
@@ -147,11 +147,17 @@ void RunAndCompare(MemoryFile& log, MemoryFile& output, const std::string& bytes
     engine::ConversionState adxState = state;
     engine::AwardList adxList;
     engine::LineReader reader(adx->path, 1 + bytes.size() % 37);
-    const engine::AdxHooks hooks{
+    // Through the pipe, as a run reads it: only the records that may hold the entity come.
+    const engine::PipeHooks hooks{
         [](size_t) { return true; }, [](std::int64_t) { return true; },
-        [&](std::string_view text) { engine::AnalyzeRecord(adxState, adxList, text, false); }};
+        [&](std::string_view text) { engine::AnalyzeRecord(adxState, adxList, text, true); },
+        [] { return true; }};
     try {
-      Check(engine::ReadAdxRecords(reader, hooks, 1 + bytes.size() % 53).has_value());
+      Check(engine::PipeRecords(
+                reader, engine::EntityTagTail(adxState.entityTag), hooks,
+                {1 + bytes.size() % 200, 1 + bytes.size() % 53, 1 + bytes.size() % 3000},
+                engine::ReadAdxRecords)
+                .has_value());
     } catch (const engine::AppError&) {
       Check(false);
     }
@@ -182,10 +188,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // message.
   {
     engine::LineReader reader(log.path, 1 + size % 29);
-    const engine::AdxHooks hooks{[](size_t) { return true; }, [](std::int64_t) { return true; },
-                                 [](std::string_view) {}};
+    std::string texts;
+    const engine::ScanHooks hooks{[](size_t) { return true; }, [](std::int64_t) { return true; },
+                                  [&] { texts.clear(); }};
     try {
-      engine::ReadAdxRecords(reader, hooks, 1 + size % 41);
+      engine::ReadAdxRecords(reader, "", texts, hooks, 1 + size % 41);
     } catch (const engine::AppError& e) {
       Check(std::string(e.what()).rfind("Not a valid ADX file: ", 0) == 0);
     }
