@@ -61,6 +61,23 @@ QString VersionText() {
   return QString("adif2tovrek %1").arg(ADIF2TOVREK_VERSION);
 }
 
+QString UsageBoxText() {
+  // A message box shows this in a proportional font and wraps it itself: no columns lined up
+  // with blanks, no line broken by hand within a paragraph.
+  return QStringLiteral(
+      "Usage: adif2tovrek [LOG]\n"
+      "adif2tovrek --help | --version\n"
+      "\n"
+      "Opens the window of the ADIF to Tovrek generator, which makes award lists of counties and "
+      "user fields from an ADIF log. LOG, when given, is put in the \"ADIF source file\" box; "
+      "nothing is read before Start is clicked.\n"
+      "\n"
+      "Options:\n"
+      "-h, --help: show this usage and end.\n"
+      "--version: show the version and end.\n"
+      "--: end the options; a log whose name begins with - follows.");
+}
+
 QString UsageText() {
   return QStringLiteral(
       "Usage: adif2tovrek [LOG]\n"

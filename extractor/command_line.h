@@ -31,5 +31,7 @@ QStringList ProgramArguments(int argc, char** argv);
 QString VersionText();
 // The usage, as the manual page gives it.
 QString UsageText();
+// The same for a message box (on Windows, where a window program has no console).
+QString UsageBoxText();
 
 }  // namespace extractor

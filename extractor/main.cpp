@@ -17,7 +17,11 @@ namespace {
 // program's exit status.
 int Answer(const extractor::CommandLine& command) {
   using Action = extractor::CommandLine::Action;
+#ifdef Q_OS_WIN
+  const QString usage = extractor::UsageBoxText();
+#else
   const QString usage = extractor::UsageText();
+#endif
   const QString text = command.action == Action::kHelp      ? usage
                        : command.action == Action::kVersion ? extractor::VersionText() + "\n"
                                                             : command.error + "\n\n" + usage;

@@ -59,6 +59,11 @@ TEST(CommandLineTest, OptionsAndTheLog) {
   }
   EXPECT_TRUE(extractor::VersionText().startsWith("adif2tovrek "));
   EXPECT_TRUE(extractor::UsageText().contains("--version"));
+  // In a message box: no blanks to line up columns, paragraphs unbroken.
+  const QString box = extractor::UsageBoxText();
+  EXPECT_TRUE(box.contains("--version: show the version and end."));
+  EXPECT_FALSE(box.contains("  "));
+  EXPECT_TRUE(box.contains("award lists of counties and user fields"));
 }
 
 TEST_F(WindowTest, ALogFromTheCommandLineTakesTheSourceBox) {

@@ -51,7 +51,7 @@ VIAddVersionKey "LegalCopyright" "Copyright (C) 2026 the ADIF to Tovrek generato
 !insertmacro MUI_PAGE_WELCOME
 ; The licence is shown for the user to read; the GPL asks nothing of someone who only uses
 ; the program, so it is no condition of installing.
-!define MUI_LICENSEPAGE_TEXT_TOP "You may use the program for any purpose; the licence covers sharing and changing it."
+!define MUI_LICENSEPAGE_TEXT_TOP "Use it freely; the licence covers sharing and changing it."
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "Click Next to continue."
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
