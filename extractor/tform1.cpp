@@ -87,7 +87,7 @@ void TForm1::SetUpControls() {
 
   ui.ListBox1->hide();
   host_ = std::make_unique<extractor::WindowRunHost>(this, ui.Edit1, ui.Edit2, ui.ComboBox1,
-                                                     ui.ProgressBar1);
+                                                     ui.ProgressBar1, ui.Button5);
 
   extractor::FitCaptions(this, extractor::WindowFont(),
                          {{ui.Label3, {ui.ComboBox1}, true},
@@ -169,14 +169,15 @@ void TForm1::Button4Click() {
   running_ = true;
   host_->Begin();
   // During a run Stop takes Start's place: the second click of a double click finds Start
-  // disabled, and the keyboard's focus moves from Start to Stop.
+  // disabled, and the keyboard's focus moves from Start to Stop (and back after the run).
+  const bool startHadFocus = ui_->Button4->hasFocus();
   ui_->Button5->setEnabled(true);
   ui_->Button4->setEnabled(false);
   const bool ended = RunCommand(this, [this] { engine::RunConversion(*host_, state_, awards_); });
   running_ = false;
   ui_->Button4->setEnabled(true);
-  if (ui_->Button5->hasFocus()) ui_->Button4->setFocus();
   ui_->Button5->setEnabled(false);
+  if (startHadFocus) ui_->Button4->setFocus();
   host_->ShowPositionReached();
   // After an error or a stop no bar stays that could be taken for a finished run.
   if (!ended || host_->stopRequested()) ui_->ProgressBar1->hide();

@@ -13,8 +13,13 @@
 namespace extractor {
 
 WindowRunHost::WindowRunHost(QWidget* window, QLineEdit* source, QLineEdit* output,
-                             QComboBox* countries, QProgressBar* bar)
-    : window_(window), source_(source), output_(output), countries_(countries), bar_(bar) {
+                             QComboBox* countries, QProgressBar* bar, QWidget* stop)
+    : window_(window),
+      source_(source),
+      output_(output),
+      countries_(countries),
+      bar_(bar),
+      stop_(stop) {
   // Screen readers hear the bar as a percentage, as a user sees it.
   QObject::connect(bar_, &QProgressBar::valueChanged, bar_, [bar = bar_](int value) {
     const int span = bar->maximum() - bar->minimum();
@@ -79,12 +84,14 @@ bool WindowRunHost::ProcessPendingEvents() {
 }
 
 void WindowRunHost::ShowError(const std::string& text) {
+  stop_->setEnabled(false);  // nothing is left to stop
   QMessageBox box(QMessageBox::Critical, "Error", QString::fromLocal8Bit(text), QMessageBox::Ok,
                   window_);
   box.exec();
 }
 
 void WindowRunHost::ShowInformation(const std::string& text) {
+  stop_->setEnabled(false);  // the list is written
   QMessageBox box(QMessageBox::Information, "Information", QString::fromLocal8Bit(text),
                   QMessageBox::Ok, window_);
   box.exec();

@@ -18,8 +18,9 @@ namespace extractor {
 // and the window's pending events served now and then until a stop is asked for.
 class WindowRunHost : public engine::RunHost {
  public:
+  // `stop`: the button that stops a run, disabled once the run has come to its last message.
   WindowRunHost(QWidget* window, QLineEdit* source, QLineEdit* output, QComboBox* countries,
-                QProgressBar* bar);
+                QProgressBar* bar, QWidget* stop);
 
   // A run begins: no stop asked for yet.
   void Begin() { stopRequested_ = false; }
@@ -52,6 +53,7 @@ class WindowRunHost : public engine::RunHost {
   QLineEdit* output_;
   QComboBox* countries_;
   QProgressBar* bar_;
+  QWidget* stop_;
   bool stopRequested_ = false;
   std::chrono::nanoseconds eventInterval_ = engine::kEventInterval;
   // The bar is set only when the fill it shows changes.

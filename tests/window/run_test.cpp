@@ -231,8 +231,14 @@ TEST_F(RunWindowTest, StopEndsTheRunAndTheWindowIsReadyAgain) {
   EXPECT_FALSE(Get<QProgressBar>("ProgressBar1")->isVisible());
   EXPECT_TRUE(start->isEnabled());
   EXPECT_FALSE(stop->isEnabled());
-  // Start works again, to the end.
-  EXPECT_EQ(Start().text, "Analize is finished!\n3 records are saved.");
+  // Start works again, to the end; when the summary shows, nothing is left to stop.
+  bool stopEnabledAtSummary = true;
+  WhenModal([&](QWidget* modal) {
+    stopEnabledAtSummary = stop->isEnabled();
+    modal->close();
+  });
+  start->click();
+  EXPECT_FALSE(stopEnabledAtSummary);
   EXPECT_EQ(Output(), "CT,YY     - Confirm.\r\nMA,XX     - Worked\r\nU2     - Confirm.\r\n");
 }
 
