@@ -173,7 +173,14 @@ void TForm1::Button4Click() {
   const bool startHadFocus = ui_->Button4->hasFocus();
   ui_->Button5->setEnabled(true);
   ui_->Button4->setEnabled(false);
-  const bool ended = RunCommand(this, [this] { engine::RunConversion(*host_, state_, awards_); });
+  const bool ended = RunCommand(this, [this] {
+    try {
+      engine::RunConversion(*host_, state_, awards_);
+    } catch (...) {
+      ui_->Button5->setEnabled(false);  // the error's message ends the run
+      throw;
+    }
+  });
   running_ = false;
   ui_->Button4->setEnabled(true);
   ui_->Button5->setEnabled(false);
