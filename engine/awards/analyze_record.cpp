@@ -6,7 +6,9 @@
 #include <cstring>
 #include <iterator>
 #include <optional>
+#include <vector>
 
+#include "engine/awards/award_values.h"
 #include "engine/awards/band_mode.h"
 #include "engine/awards/field_value.h"
 #include "engine/awards/tag_matcher.h"
@@ -67,14 +69,15 @@ struct TagPositions {
   };
   size_t at[kCount];
 
+  // `logger`: whether the Logger32 county and user fields are read.
   TagPositions(std::string_view record, const TagMatcher& entity, const ConversionState& state,
-               const ContactFilter& filter) {
+               const ContactFilter& filter, const bool (&logger)[3]) {
     std::fill(std::begin(at), std::end(at), kNotFound);
     const bool bands = filter.filtersBand(), modes = filter.filtersMode();
-    const bool needed[kCount] = {state.cntyOn,
-                                 state.cntyOn,
-                                 state.user2On,
-                                 state.user3On,
+    const bool needed[kCount] = {logger[0],
+                                 logger[0],
+                                 logger[1],
+                                 logger[2],
                                  state.confirmByCard,
                                  state.confirmByLotw,
                                  state.confirmByEqsl,
@@ -82,7 +85,7 @@ struct TagPositions {
                                  bands,
                                  modes,
                                  modes,
-                                 true};
+                                 !state.allEntities};
     const TagMatcher* matchers[kCount];
     // The tags looked for, a bit each, by the slot of their second byte.
     std::uint16_t bySlot[64] = {};
@@ -212,26 +215,62 @@ bool AnalyzeRecord(const ConversionState& state, AwardList& list, std::string_vi
   const std::string_view record = TrimmedControls(text);
   // Most records of other entities are passed over by this one quick search (which the block
   // reading has made already); the tag itself is looked for below.
-  if (!tailFound && !ContainsExact(record, EntityTagTail(state.entityTag))) return false;
+  if (!state.allEntities && !tailFound && !ContainsExact(record, EntityTagTail(state.entityTag))) {
+    return false;
+  }
+  const bool on[3] = {state.cntyOn, state.user2On, state.user3On};
+  // The Logger32 fields that a box on reads, by the rules of old.
+  bool logger[3] = {false, false, false};
+  for (int box = 0; box < 3; ++box) {
+    const AwardRule rule = state.awards[box].rule();
+    if (on[box] && rule <= AwardRule::kLoggerUser3) logger[static_cast<int>(rule)] = true;
+  }
   const ContactFilter& filter = Filter(state);
-  const TagPositions tags(record, EntityMatcher(state.entityTag), state, filter);
-  if (tags.at[TagPositions::kEntity] == kNotFound) return false;
+  const TagPositions tags(record, EntityMatcher(state.entityTag), state, filter, logger);
+  if (!state.allEntities && tags.at[TagPositions::kEntity] == kNotFound) return false;
   // Only the contacts made on the band and in the mode chosen count, worked or confirmed.
   if (!PassesFilter(record, tags, filter)) return false;
 
-  std::string cnty, user2, user3;
-  if (state.cntyOn) {
-    const size_t logger = tags.at[TagPositions::kLoggerCnty];
-    cnty = logger != kNotFound ? FieldValue(record, kLoggerCntyTag, logger)
-                               : FieldValue(record, kCntyTag, tags.at[TagPositions::kCnty]);
+  thread_local std::vector<std::string> values[3];
+  for (int box = 0; box < 3; ++box) {
+    values[box].clear();
+    if (!on[box]) continue;
+    std::string value;
+    switch (state.awards[box].rule()) {
+      case AwardRule::kLoggerCnty: {
+        const size_t county = tags.at[TagPositions::kLoggerCnty];
+        value = county != kNotFound ? FieldValue(record, kLoggerCntyTag, county)
+                                    : FieldValue(record, kCntyTag, tags.at[TagPositions::kCnty]);
+        break;
+      }
+      case AwardRule::kLoggerUser2:
+        value = FieldValue(record, kUser2Tag, tags.at[TagPositions::kUser2]);
+        break;
+      case AwardRule::kLoggerUser3:
+        value = FieldValue(record, kUser3Tag, tags.at[TagPositions::kUser3]);
+        break;
+      default:
+        AwardValues(state.awards[box], record, values[box]);
+        continue;
+    }
+    if (!value.empty()) values[box].push_back(std::move(value));
   }
-  if (state.user2On) user2 = FieldValue(record, kUser2Tag, tags.at[TagPositions::kUser2]);
-  if (state.user3On) user3 = FieldValue(record, kUser3Tag, tags.at[TagPositions::kUser3]);
   const std::string& status =
       IsConfirmed(record, tags, state) ? state.confirmedLabel : state.workedLabel;
 
-  for (const std::string* value : {&cnty, &user2, &user3}) {
-    if (!value->empty()) InsertAwardValue(list, state, *value, status);
+  // While every box counts its default, one list as of old; otherwise each box's lines begin
+  // with its number, so that its list stays apart from the others.
+  const bool oneList = state.DefaultAwards();
+  thread_local std::string line;
+  for (int box = 0; box < 3; ++box) {
+    for (const std::string& value : values[box]) {
+      if (oneList) {
+        InsertAwardValue(list, state, value, status);
+      } else {
+        line.assign(1, static_cast<char>(kFirstListMark + box)).append(value);
+        InsertAwardValue(list, state, line, status);
+      }
+    }
   }
   return true;
 }

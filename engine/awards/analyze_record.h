@@ -9,13 +9,17 @@ namespace engine {
 
 // The text between a value and its status in an award line.
 inline constexpr std::string_view kStatusSeparator = "     - ";
+// When the boxes do not all count their defaults, each box keeps a list of its own: its lines
+// begin with one byte, this for the first box and the next values for the others, which sorts
+// the lists in box order and is never written.
+inline constexpr char kFirstListMark = 1;
 
 // Analyses the record text `record` with the bytes 0 to 32 at both ends left out: when it holds
-// the entity tag, adds one line for each switched-on award field with a value, marked with the
-// Worked or Confirmed label. Throws AppError for a field length that is not a number; the record
-// then adds nothing. `tailFound` tells that the caller has found EntityTagTail in the record's
-// lines already, so that the quick search for it is not made again. Returns whether the record
-// is a contact of the entity, made on the band and in the mode chosen.
+// the entity tag (or every entity is wanted), adds one line for each value of each switched-on
+// box's award, marked with the Worked or Confirmed label. Throws AppError for a field length that
+// is not a number; the record then adds nothing. `tailFound` tells that the caller has found
+// EntityTagTail in the record's lines already, so that the quick search for it is not made again.
+// Returns whether the record is a contact of the entity, made on the band and in the mode chosen.
 bool AnalyzeRecord(const ConversionState& state, AwardList& list, std::string_view record,
                    bool tailFound = false);
 

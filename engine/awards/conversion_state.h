@@ -1,19 +1,28 @@
 #pragma once
 
+#include <array>
 #include <string>
+
+#include "engine/awards/award_table.h"
 
 namespace engine {
 
-// What the analysis of a record reads: the entity looked for, the two status labels, the three
-// award field switches, the confirmations that count and the band and mode filters. The window
-// changes the labels and switches at any time, a run included; every record reads them afresh.
+// What the analysis of a record reads: the entity looked for (or every one), the two status
+// labels, the three award field switches with the award each counts and its caption, the
+// confirmations that count and the band and mode filters. A run reads them once, at its start.
 struct ConversionState {
   std::string entityTag;
+  // Every contact counts, with or without a DXCC field.
+  bool allEntities = false;
   std::string workedLabel = "Worked";
   std::string confirmedLabel = "Confirm.";
   bool cntyOn = true;
   bool user2On = true;
   bool user3On = true;
+  // What each box counts, and its caption (the heading of its own list when the boxes do not
+  // all count their defaults).
+  std::array<AwardChoice, 3> awards = {DefaultAward(0), DefaultAward(1), DefaultAward(2)};
+  std::array<std::string, 3> captions = {"CNTY", "USER2", "USER3"};
   // A record is confirmed when a chosen source says so: a received card (QSL_RCVD), LoTW
   // (LOTW_QSL_RCVD) or eQSL (EQSL_QSL_RCVD).
   bool confirmByCard = true;
@@ -23,6 +32,14 @@ struct ConversionState {
   // "Digital"); empty for all.
   std::string band;
   std::string mode;
+
+  // Whether every box counts its default: the run then writes one list, as it always has.
+  bool DefaultAwards() const {
+    for (int box = 0; box < 3; ++box) {
+      if (!(awards[box] == DefaultAward(box))) return false;
+    }
+    return true;
+  }
 };
 
 }  // namespace engine

@@ -7,10 +7,10 @@
 #include "engine/awards/entity_tag.h"
 #include "engine/files/io_error.h"
 #include "engine/reading/adx_reader.h"
-#include "engine/reading/record_scanner.h"
 #include "engine/reading/header_search.h"
 #include "engine/reading/line_reader.h"
 #include "engine/reading/record_pipeline.h"
+#include "engine/reading/record_scanner.h"
 #include "engine/run/event_pacer.h"
 #include "engine/run/output_check.h"
 #include "engine/run/output_file.h"
@@ -115,8 +115,8 @@ Collected CollectAwards(RunHost& host, ConversionState& choices, AwardList& list
   PipeSizes sizes;
   if (host.EventInterval() <= std::chrono::nanoseconds::zero()) sizes.batchBytes = 1;
   const std::optional<std::int64_t> end =
-      PipeRecords(*reader, EntityTagTail(choices.entityTag), hooks, sizes, records,
-                  &findings.recordsRead);
+      PipeRecords(*reader, choices.allEntities ? "" : EntityTagTail(choices.entityTag), hooks,
+                  sizes, records, &findings.recordsRead);
   return servings.End(end, size) ? Collected::kList : Collected::kStopped;
 }
 
@@ -169,9 +169,15 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
       return;
     }
   }
-  if (list.Count() > 0) AppendLines(finalOutput, list);
+  // Each box's own list after its caption, unless every box counts its default.
+  if (list.Count() > 0) {
+    AppendLines(finalOutput, list, choices.DefaultAwards() ? nullptr : &choices.captions);
+  }
   host.HideProgress();
   findings.lines = list.Count();
+  const std::string confirmed = std::string(kStatusSeparator) + choices.confirmedLabel;
+  for (const std::string* line : list.Sorted())
+    findings.confirmed += line->ends_with(confirmed) ? 1 : 0;
   host.ShowInformation(SummaryText(findings));
 }
 

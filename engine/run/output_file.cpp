@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/awards/analyze_record.h"
 #include "engine/files/file_system.h"
 #include "engine/files/io_error.h"
 
@@ -111,13 +112,26 @@ class AppendTransaction {
 
 }  // namespace
 
-void AppendLines(const std::string& path, const AwardList& list) {
+void AppendLines(const std::string& path, const AwardList& list,
+                 const std::array<std::string, 3>* captions) {
   AppendTransaction file(path);
   std::string chunk;
   chunk.reserve(kChunkSize + 256);
   if (file.EndsInsideLine()) chunk += "\r\n";
+  int heading = -1;  // the box whose heading was written last
   for (const std::string* line : list.Sorted()) {
-    chunk += *line;
+    if (captions) {
+      // Each box's list after a line with its caption; the mark of its box is not written.
+      const int box = line->empty() ? 0 : (*line)[0] - kFirstListMark;
+      if (box != heading && box >= 0 && box < 3) {
+        heading = box;
+        chunk += (*captions)[box];
+        chunk += ":\r\n";
+      }
+      chunk.append(*line, 1);
+    } else {
+      chunk += *line;
+    }
     chunk += "\r\n";
     if (chunk.size() >= kChunkSize) {
       file.Write(chunk.data(), chunk.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/awards/award_list.h"
@@ -10,7 +11,10 @@ namespace engine {
 // when it does not exist. An existing file is first cut at the first Ctrl-Z among its last 128
 // bytes, and a CR LF is put before the new lines when its last line has no line end. When the
 // write fails, the file is restored to what it was (a file this call created is removed) and
-// IoError is thrown.
-void AppendLines(const std::string& path, const AwardList& list);
+// IoError is thrown. With `captions`, the list holds the lists of the three boxes, each line
+// beginning with the mark of its box (kFirstListMark and on): each box's lines are written after
+// a line holding its caption and a colon, without the mark.
+void AppendLines(const std::string& path, const AwardList& list,
+                 const std::array<std::string, 3>* captions = nullptr);
 
 }  // namespace engine

@@ -222,7 +222,7 @@ TEST_F(PromptTest, LabelTranslatedDuringARunHoldsFromTheNextRun) {
   AcceptNextMessage(summary);
   QTimer::singleShot(0, [&] { RightClick(form.get(), {450, 8}); });
   Button("Button4")->click();
-  EXPECT_EQ(summary.text, "Analize is finished!\n2 records are saved.");
+  EXPECT_EQ(summary.text, "Analize is finished!\n2 records are saved.\n0 confirmed, 2 worked only.");
   EXPECT_EQ(ReadFile(folder.File("out.txt")), "A     - Worked\r\nB     - Worked\r\n");
   EXPECT_EQ(form->state().workedLabel, "QSO");
   AcceptNextMessage(summary);

@@ -38,12 +38,12 @@ TEST(BandMode, TheModeChoicesStartWithTheGroups) {
     EXPECT_NE(std::find(choices.begin(), choices.end(), name), choices.end()) << name;
   // Every mode of the ADIF Mode enumeration (3.1.4) can be chosen.
   for (const char* name :
-       {"AM",      "ARDOP",  "ATV",   "CHIP",   "CLO",    "CONTESTI", "DIGITALVOICE", "DOMINO",
-        "DYNAMIC", "FAX",    "FM",    "FSK441", "FT8",    "HELL",     "ISCAT",        "JT4",
-        "JT6M",    "JT9",    "JT44",  "JT65",   "MFSK",   "MSK144",   "MT63",         "OLIVIA",
-        "OPERA",   "PAC",    "PAX",   "PKT",    "PSK",    "PSK2K",    "Q15",          "QRA64",
-        "ROS",     "RTTY",   "RTTYM", "SSB",    "SSTV",   "T10",      "THOR",         "THRB",
-        "TOR",     "V4",     "VOI",   "WINMOR", "WSPR"})
+       {"AM",      "ARDOP", "ATV",   "CHIP",   "CLO",  "CONTESTI", "DIGITALVOICE", "DOMINO",
+        "DYNAMIC", "FAX",   "FM",    "FSK441", "FT8",  "HELL",     "ISCAT",        "JT4",
+        "JT6M",    "JT9",   "JT44",  "JT65",   "MFSK", "MSK144",   "MT63",         "OLIVIA",
+        "OPERA",   "PAC",   "PAX",   "PKT",    "PSK",  "PSK2K",    "Q15",          "QRA64",
+        "ROS",     "RTTY",  "RTTYM", "SSB",    "SSTV", "T10",      "THOR",         "THRB",
+        "TOR",     "V4",    "VOI",   "WINMOR", "WSPR"})
     EXPECT_NE(std::find(choices.begin(), choices.end(), name), choices.end()) << name;
   EXPECT_EQ(std::count(choices.begin(), choices.end(), "CW"), 1);
 }

@@ -135,19 +135,17 @@ TEST(AdxLogs, LineBreaksEncodingsAndCommentsAsTheirUtf8Twins) {
                 "<RECORD><DXCC>291</DXCC>" + user2 + "CT,Y  Z</APP><FREQ>14.074</FREQ></RECORD>"))
           .output;
   ASSERT_EQ(twin, "CT,YZ     - Worked\r\nMA,XX     - Worked\r\n");
-  const std::string records =
-      "<RECORD><DXCC>291</DXCC>" + user2 + "MA,&#10;XX</APP></RECORD>\r\n<RECORD><DXCC>291</DXCC>" +
-      user2 + "CT,Y&#13;&#10;\r\nZ</APP><FREQ>\n14.074\r\n</FREQ></RECORD>\r\n";
-  const std::string body =
-      "<ADX><HEADER/><RECORDS>" + records + "</RECORDS></ADX>\r\n";
+  const std::string records = "<RECORD><DXCC>291</DXCC>" + user2 +
+                              "MA,&#10;XX</APP></RECORD>\r\n<RECORD><DXCC>291</DXCC>" + user2 +
+                              "CT,Y&#13;&#10;\r\nZ</APP><FREQ>\n14.074\r\n</FREQ></RECORD>\r\n";
+  const std::string body = "<ADX><HEADER/><RECORDS>" + records + "</RECORDS></ADX>\r\n";
   struct Case {
     const char* what;
     std::string log;
   };
   const Case cases[] = {
       {"line breaks as references and written", Adx(records)},
-      {"a leading comment and instruction",
-       "<!-- exported\r\n -->\r\n<?app x?>\r\n" + body},
+      {"a leading comment and instruction", "<!-- exported\r\n -->\r\n<?app x?>\r\n" + body},
       {"UTF-16 LE", Utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!-- c -->" + body, false)},
       {"UTF-16 BE without a declaration", Utf16("<!-- c -->" + body, true)},
   };
@@ -189,11 +187,13 @@ TEST(AdxLogs, MalformedOrUnsafeXmlStopsTheRunWithItsLine) {
       {"billion laughs",
        "<?xml version=\"1.0\"?>\n\n<!DOCTYPE ADX [\n<!ENTITY a \"aaaaaaaaaa\">\n"
        "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">\n<!ENTITY e \"&b;&b;&b;&b;&b;\">]>\n"
-       "<ADX><RECORDS>" + record + "</RECORDS></ADX>",
+       "<ADX><RECORDS>" +
+           record + "</RECORDS></ADX>",
        3},
       {"an external entity",
-       "<?xml version=\"1.0\"?><!DOCTYPE ADX [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>\n<ADX><RECORDS>" + record +
-           "</RECORDS></ADX>",
+       "<?xml version=\"1.0\"?><!DOCTYPE ADX [<!ENTITY e SYSTEM "
+       "\"file:///etc/passwd\">]>\n<ADX><RECORDS>" +
+           record + "</RECORDS></ADX>",
        1},
       {"an attribute default", "<!DOCTYPE ADX [<!ATTLIST APP FIELDNAME CDATA \"CNTY\">]><ADX/>", 1},
       {"an encoding not read", "<?xml version=\"1.0\" encoding=\"windows-1252\"?><ADX/>", 1},
@@ -201,7 +201,8 @@ TEST(AdxLogs, MalformedOrUnsafeXmlStopsTheRunWithItsLine) {
   };
   for (const Case& c : cases) {
     const Outcome outcome = RunOn(c.log);
-    EXPECT_TRUE(outcome.error.starts_with("Not a valid ADX file: ")) << c.what << ": " << outcome.error;
+    EXPECT_TRUE(outcome.error.starts_with("Not a valid ADX file: "))
+        << c.what << ": " << outcome.error;
     EXPECT_TRUE(outcome.error.ends_with(" at line " + std::to_string(c.line)))
         << c.what << ": " << outcome.error;
     EXPECT_EQ(outcome.output, "") << c.what;

@@ -151,13 +151,12 @@ TEST(RecordPipeline, ASlowCallerHoldsOnlyTheQueueAhead) {
                                 [&](std::string_view) {
                                   ++seen;
                                   const size_t taken = 7 + seen * record.size();
-                                  mostAhead = std::max(mostAhead,
-                                                       testing_support::BytesRead() - taken);
+                                  mostAhead =
+                                      std::max(mostAhead, testing_support::BytesRead() - taken);
                                   std::this_thread::sleep_for(std::chrono::microseconds(300));
                                 },
                                 [] { return true; }};
-  const std::optional<std::int64_t> end =
-      engine::PipeRecords(reader, "", hooks, {1, block, queue});
+  const std::optional<std::int64_t> end = engine::PipeRecords(reader, "", hooks, {1, block, queue});
   EXPECT_EQ(end, static_cast<std::int64_t>(log.size()));
   EXPECT_EQ(seen, 300u);
   EXPECT_LE(mostAhead, queue + 2 * record.size() + 2 * block);

@@ -69,7 +69,8 @@ TEST_F(RunTest, WholeRunWritesSortedListAndSummary) {
       Output(),
       "earlier run\r\n"
       "AL,ZZ     - Worked\r\nCT,YY     - Confirm.\r\nMA,XX     - Worked\r\nU2     - Worked\r\n");
-  EXPECT_EQ(host.infos, std::vector<std::string>{"Analize is finished!\n4 records are saved."});
+  EXPECT_EQ(host.infos, std::vector<std::string>{"Analize is finished!\n4 records are saved.\n"
+                                                 "1 confirmed, 3 worked only."});
   EXPECT_TRUE(host.errors.empty());
   // The bar goes by bytes, from the file's size, and ends full.
   const auto size = static_cast<std::int64_t>(ReadFile(host.source).size());
@@ -175,7 +176,8 @@ TEST_F(RunTest, SummaryCountsLinesNotRecords) {
   Source(log);
   state.user2On = state.user3On = false;
   Run();
-  EXPECT_EQ(host.infos.back(), "Analize is finished!\n1 records are saved.");
+  EXPECT_EQ(host.infos.back(),
+            "Analize is finished!\n1 records are saved.\n0 confirmed, 1 worked only.");
 }
 
 TEST_F(RunTest, EmptyPathsStopBeforeAnything) {
@@ -247,7 +249,8 @@ TEST_F(RunTest, LogsWithoutAHeaderAreReadFromTheirFirstLine) {
     Run();
     EXPECT_TRUE(host.errors.empty()) << c.what;
     EXPECT_EQ(Output(), "AB     - Worked\r\nCD     - Confirm.\r\n") << c.what;
-    EXPECT_EQ(host.infos, std::vector<std::string>{"Analize is finished!\n2 records are saved."});
+    EXPECT_EQ(host.infos, std::vector<std::string>{"Analize is finished!\n2 records are saved.\n"
+                                                   "1 confirmed, 1 worked only."});
     // Read from the start: the bar goes from empty to full.
     EXPECT_EQ(host.progressMaximum, static_cast<std::int64_t>(c.bytes.size())) << c.what;
     EXPECT_EQ(host.progressPosition, static_cast<std::int64_t>(c.bytes.size())) << c.what;
@@ -334,7 +337,8 @@ TEST_F(RunTest, EventsServedByTimeStillShowTheStartAndAFullBar) {
   EXPECT_EQ(served,
             (std::vector<std::int64_t>{0, static_cast<std::int64_t>(kHeader.size()), size}));
   EXPECT_EQ(host.progressPosition, size);
-  EXPECT_EQ(host.infos.back(), "Analize is finished!\n900 records are saved.");
+  EXPECT_EQ(host.infos.back(),
+            "Analize is finished!\n900 records are saved.\n0 confirmed, 900 worked only.");
 }
 
 TEST_F(RunTest, CloseAtTheFinalServingWritesNothing) {
@@ -485,5 +489,44 @@ TEST_F(RunTest, FailedWriteLeavesTheOldFile) {
   EXPECT_TRUE(host.infos.empty());
 }
 #endif
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunTest, EachBoxOnAnAwardOfItsOwnWritesItsOwnList) {
+  Source(kHeader +
+         "<DXCC:3>291 <CQZ:1>5 <ITUZ:1>5 <STATE:2>MA <CNTY:5>MA,XX <QSL_RCVD:1>Y <EOR>\r\n"
+         "<DXCC:3>291 <CQZ:2>05 <ITUZ:1>8 <STATE:2>ct <EOR>\r\n"
+         "<DXCC:3>291 <CQZ:1>4 <EOR>\r\n"
+         "<DXCC:1>1 <CQZ:1>3 <ITUZ:1>9 <STATE:2>NS <EOR>\r\n");
+  state.awards = {*engine::ParseAwardChoice("WAZ"), *engine::ParseAwardChoice("ITU"),
+                  *engine::ParseAwardChoice("WAS")};
+  state.captions = {"CQ zones", "ITU zones", "My states"};
+  Run();
+  // CQ zone 5 and ITU zone 5 are never one line; each list after its caption, in box order.
+  EXPECT_EQ(Output(),
+            "CQ zones:\r\n4     - Worked\r\n5     - Confirm.\r\n"
+            "ITU zones:\r\n5     - Confirm.\r\n8     - Worked\r\n"
+            "My states:\r\nCT     - Worked\r\nMA     - Confirm.\r\n");
+  EXPECT_EQ(host.infos.back(),
+            "Analize is finished!\n6 records are saved.\n3 confirmed, 3 worked only.");
+
+  // A box with no value writes nothing, not even its caption; every entity counts when asked.
+  std::filesystem::remove(host.output);
+  state.user2On = false;
+  state.awards[2] = *engine::ParseAwardChoice("IOTA");
+  state.allEntities = true;
+  Run();
+  EXPECT_EQ(Output(), "CQ zones:\r\n3     - Worked\r\n4     - Worked\r\n5     - Confirm.\r\n");
+
+  // Back to the defaults: one list, as of old.
+  std::filesystem::remove(host.output);
+  state.allEntities = false;
+  state.user2On = true;
+  state.awards = {engine::DefaultAward(0), engine::DefaultAward(1), engine::DefaultAward(2)};
+  Run();
+  EXPECT_EQ(Output(), "MA,XX     - Confirm.\r\n");
+}
 
 }  // namespace

@@ -91,11 +91,9 @@ TEST_F(RealLogs, EveryLogEndsWithASummaryOrAMessage) {
       // An empty list's summary goes on with why it is empty.
       const std::string saved =
           "Analize is finished!\n" + std::to_string(list.Count()) + " records are saved.";
-      if (list.Count() > 0) {
-        EXPECT_EQ(host.infos[0], saved) << entry.path();
-      } else {
-        EXPECT_TRUE(host.infos[0].starts_with(saved + "\n")) << entry.path();
-      }
+      // Then how many are confirmed, or why the list is empty.
+      EXPECT_TRUE(host.infos[0].starts_with(saved + "\n")) << entry.path();
+      EXPECT_EQ(host.infos[0].ends_with(" worked only."), list.Count() > 0) << entry.path();
       EXPECT_EQ(Exists(host.output), list.Count() > 0) << entry.path();
     }
   }
@@ -139,7 +137,8 @@ TEST_F(RealLogs, HandCheckedResults) {
   const Case cases[] = {
       // One county in a DXCC 291 record, no card received; one field a line with LF line ends.
       {"SydneyOwl__ADIF_317_test_QSOs_2026_03_22.adi", "  291 UNITED STATES OF AMERICA",
-       "MA,Middlesex     - Worked\r\n", "Analize is finished!\n1 records are saved."},
+       "MA,Middlesex     - Worked\r\n",
+       "Analize is finished!\n1 records are saved.\n0 confirmed, 1 worked only."},
       // Eighteen DXCC 291 records, but no county or user field.
       {"tcort__hrd.adi", "  291 UNITED STATES OF AMERICA", nullptr,
        "Analize is finished!\n0 records are saved.\n18 contacts of the chosen entity, none with a "

@@ -1,0 +1,83 @@
+#include "engine/awards/award_table.h"
+
+#include <algorithm>
+
+#include "engine/base/text.h"
+
+namespace engine {
+namespace {
+
+constexpr Award kAwards[] = {
+    {"LOGGER32_CNTY", "County (Logger32)", "APP_LOGGER32_CNTY", AwardRule::kLoggerCnty},
+    {"LOGGER32_USER_2", "Logger32 user 2", "APP_LOGGER32_USER_2", AwardRule::kLoggerUser2},
+    {"LOGGER32_USER_3", "Logger32 user 3", "APP_LOGGER32_USER_3", AwardRule::kLoggerUser3},
+    {"USACA", "US counties", "CNTY", AwardRule::kUsCounty},
+    {"WAS", "US states", "STATE", AwardRule::kUpper},
+    {"WAZ", "CQ zones", "CQZ", AwardRule::kCqZone},
+    {"ITU", "ITU zones", "ITUZ", AwardRule::kItuZone},
+    {"IOTA", "IOTA", "IOTA", AwardRule::kUpper},
+    {"VUCC", "Grid squares", "VUCC_GRIDS", AwardRule::kGrid},
+    {"POTA", "Parks (POTA)", "POTA_REF", AwardRule::kParks},
+    {"SOTA", "Summits (SOTA)", "SOTA_REF", AwardRule::kUpper},
+    {"WWFF", "WWFF", "WWFF_REF", AwardRule::kUpper},
+    {"DOK", "DOK", "DARC_DOK", AwardRule::kUpper},
+    {"WPX", "Prefixes (WPX)", "PFX", AwardRule::kUpper},
+};
+
+bool SameNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return AsciiUpper(x) == AsciiUpper(y);
+         });
+}
+
+bool IsFieldName(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+}  // namespace
+
+std::span<const Award> AwardTable() {
+  return kAwards;
+}
+
+std::string AwardChoice::Text() const {
+  return award ? std::string(award->id) : field;
+}
+
+std::string AwardChoice::Name() const {
+  return award ? std::string(award->name) : field;
+}
+
+AwardChoice DefaultAward(int box) {
+  return AwardChoice{&kAwards[std::clamp(box, 0, 2)], {}};
+}
+
+std::optional<AwardChoice> ParseAwardChoice(std::string_view text) {
+  text = Trimmed(text);
+  for (const Award& award : kAwards) {
+    if (SameNoCase(text, award.id)) return AwardChoice{&award, {}};
+  }
+  if (!IsFieldName(text)) return std::nullopt;
+  std::string field(text);
+  for (char& c : field)
+    c = AsciiUpper(c);
+  return AwardChoice{nullptr, field};
+}
+
+std::optional<AwardChoice> ChosenAward(std::string_view text) {
+  const std::string_view trimmed = Trimmed(text);
+  for (const Award& award : kAwards) {
+    if (SameNoCase(trimmed, award.name)) return AwardChoice{&award, {}};
+  }
+  return ParseAwardChoice(trimmed);
+}
+
+}  // namespace engine

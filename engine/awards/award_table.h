@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// How an award reads its field's value.
+enum class AwardRule {
+  kLoggerCnty,   // APP_LOGGER32_CNTY, else CNTY, by the county box's rules of old
+  kLoggerUser2,  // APP_LOGGER32_USER_2, likewise
+  kLoggerUser3,  // APP_LOGGER32_USER_3, likewise
+  kUsCounty,     // trimmed, upper case, blanks around the comma removed
+  kUpper,        // trimmed, upper case
+  kCqZone,       // a whole number 1 to 40, without leading zeros
+  kItuZone,      // a whole number 1 to 90, likewise
+  kGrid,         // VUCC_GRIDS' squares, else GRIDSQUARE: the first four characters of a square
+  kParks,        // each reference of a comma list, without "@" and what follows, upper case
+  kAsWritten,    // trimmed, otherwise as written (a field typed by its name)
+};
+
+// An award of the table: its id (kept in the settings), the name the window shows, the field it
+// reads and how it counts the value.
+struct Award {
+  std::string_view id;
+  std::string_view name;
+  std::string_view field;
+  AwardRule rule;
+};
+
+// The awards of the table, the three defaults of the boxes first.
+std::span<const Award> AwardTable();
+
+// What a box counts: an award of the table, or any other field by its name (upper case).
+struct AwardChoice {
+  const Award* award = nullptr;  // nullptr: the field `field`
+  std::string field;
+
+  AwardRule rule() const { return award ? award->rule : AwardRule::kAsWritten; }
+  // The id of the table's award, or the field's name: what the settings keep.
+  std::string Text() const;
+  // What the window shows for it: the award's name, or the field's name.
+  std::string Name() const;
+  bool operator==(const AwardChoice& other) const {
+    return award == other.award && field == other.field;
+  }
+};
+
+// The default of box `box` (0 to 2): the county of old, then the two user fields.
+AwardChoice DefaultAward(int box);
+
+// The choice a text means: the table's award whose id it is (compared without regard to case),
+// else the field it names (letters, digits and underscores, kept in upper case; a name that is
+// the table's field of an award still means that field alone); nothing for an empty text or one
+// that is no field name.
+std::optional<AwardChoice> ParseAwardChoice(std::string_view text);
+
+// The same for a text the window's chooser holds: the name of an award of the table (compared
+// without regard to case) means it too.
+std::optional<AwardChoice> ChosenAward(std::string_view text);
+
+}  // namespace engine

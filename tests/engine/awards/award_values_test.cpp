@@ -1,0 +1,92 @@
+// Each award of the table, and fields typed by name: the values a record gives them.
+#include "engine/awards/award_values.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Values = std::vector<std::string>;
+
+Values Of(const char* choice, const std::string& record) {
+  const std::optional<engine::AwardChoice> award = engine::ParseAwardChoice(choice);
+  EXPECT_TRUE(award.has_value()) << choice;
+  Values values;
+  if (award) engine::AwardValues(*award, " " + record, values);
+  return values;
+}
+
+TEST(AwardValues, EachAwardByItsRule) {
+  struct Case {
+    const char* award;
+    std::string record;
+    Values values;
+  };
+  const Case cases[] = {
+      // US counties: trimmed, upper case, blanks around the comma removed.
+      {"USACA", "<CNTY:14>ma , Middlesex", {"MA,MIDDLESEX"}},
+      {"USACA", "<CNTY:18>AK, Aleutians West", {"AK,ALEUTIANS WEST"}},
+      {"USACA", "<CNTY:3>   ", {}},
+      {"usaca", "<APP_LOGGER32_CNTY:5>MA,XX", {}},  // only CNTY, id in any case
+      // States and the other upper-case awards; a field of another name is not theirs.
+      {"WAS", "<state:3> ma", {"MA"}},
+      {"WAS", "<MY_STATE:2>NY <STATE:2>ct", {"CT"}},
+      {"WAS", "<MY_STATE:2>NY", {}},
+      {"IOTA", "<IOTA:6>eu-005", {"EU-005"}},
+      {"SOTA", "<SOTA_REF:10>w7a/cn-001", {"W7A/CN-001"}},
+      {"WWFF", "<WWFF_REF:9>kff-0001 ", {"KFF-0001"}},
+      {"DOK", "<DARC_DOK:3>b01", {"B01"}},
+      {"WPX", "<PFX:3>k1a", {"K1A"}},
+      // Zones: digits only, within their range, without leading zeros.
+      {"WAZ", "<CQZ:2>05", {"5"}},
+      {"WAZ", "<CQZ:2>40", {"40"}},
+      {"WAZ", "<CQZ:2>41", {}},
+      {"WAZ", "<CQZ:1>0", {}},
+      {"WAZ", "<CQZ:2>+5", {}},
+      {"WAZ", "<CQZ:3>5.0", {}},
+      {"WAZ", "<CQZ:5>00007", {"7"}},
+      {"ITU", "<ITUZ:2>90", {"90"}},
+      {"ITU", "<ITUZ:2>91", {}},
+      {"ITU", "<ITUZ:3> 8 ", {"8"}},
+      // Grid squares: VUCC_GRIDS whenever it holds something, else GRIDSQUARE; four characters.
+      {"VUCC", "<GRIDSQUARE:6>fn31pr", {"FN31"}},
+      {"VUCC", "<GRIDSQUARE:2>FN", {}},
+      {"VUCC", "<GRIDSQUARE:4>SS11", {}},  // letters beyond R
+      {"VUCC", "<GRIDSQUARE:4>FN3X", {}},
+      {"VUCC", "<VUCC_GRIDS:19>FN31, fn32 ,FN41,FN4 <GRIDSQUARE:4>EM10", {"FN31", "FN32", "FN41"}},
+      {"VUCC",
+       "<VUCC_GRIDS:5>ZZ99, <GRIDSQUARE:4>EM10",
+       {}},  // not empty: used, though none counts
+      {"VUCC", "<VUCC_GRIDS:2>   <GRIDSQUARE:4>EM10", {"EM10"}},
+      // Parks: each item of the list, without its "@" part.
+      {"POTA", "<POTA_REF:26>k-0001@US-ME, k-0002 @ US-NH", {"K-0001", "K-0002"}},
+      {"POTA", "<POTA_REF:9> , @US-ME", {}},
+      // A field typed by its name: trimmed, otherwise as written.
+      {"sig_info", "<SIG_INFO:9> Abc-Def ", {"Abc-Def"}},
+      {"APP_N1MM_MISCTEXT", "<app_n1mm_misctext:2:S>xy", {"xy"}},
+      // Read as the band is: leading zeros, a sign, a type; a length that is no number is absent.
+      {"WAS", "<STATE:02>MA", {"MA"}},
+      {"WAS", "<STATE:+2>MA", {"MA"}},
+      {"WAS", "<STATE:X>MA", {}},
+      {"WAS", "<STATE:0>", {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Of(c.award, c.record), c.values) << c.award << " " << c.record;
+}
+
+TEST(AwardValues, ChoicesFromTheirTexts) {
+  EXPECT_EQ(engine::ParseAwardChoice("waz")->Text(), "WAZ");
+  EXPECT_EQ(engine::ParseAwardChoice(" Sig_Info ")->Text(), "SIG_INFO");
+  EXPECT_EQ(engine::ParseAwardChoice("SIG_INFO")->Name(), "SIG_INFO");
+  EXPECT_EQ(engine::ParseAwardChoice("waz")->Name(), "CQ zones");
+  EXPECT_FALSE(engine::ParseAwardChoice("").has_value());
+  EXPECT_FALSE(engine::ParseAwardChoice("MY STATE").has_value());
+  EXPECT_FALSE(engine::ParseAwardChoice("CQ zones").has_value());  // a name, not an id
+  EXPECT_EQ(engine::ChosenAward("cq ZONES")->Text(), "WAZ");
+  EXPECT_EQ(engine::ChosenAward("STATE")->Text(), "STATE");  // a field, not the award WAS
+  EXPECT_EQ(engine::ParseAwardChoice("LOGGER32_CNTY"), engine::DefaultAward(0));
+}
+
+}  // namespace
