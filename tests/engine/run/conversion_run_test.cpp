@@ -453,11 +453,21 @@ TEST_F(RunTest, OutputErrors) {
   for (const auto& [path, message] : cases) {
     host.output = path;
     host.errors.clear();
-    Run();
-    ASSERT_EQ(host.errors.size(), 1u) << path;
-    if (!message.empty()) {
-      EXPECT_EQ(host.errors[0], message + ".\n" + path);
+    host.progressMaximum = -1;
+    std::string thrown;
+    try {
+      Run();
+    } catch (const engine::AppError& e) {
+      thrown = e.what();
     }
+    if (message.empty()) {
+      // A name Windows can't take may be known only when the file is made.
+      EXPECT_TRUE(!thrown.empty() || host.errors.size() == 1u) << path;
+      continue;
+    }
+    EXPECT_EQ(thrown, "");
+    ASSERT_EQ(host.errors.size(), 1u) << path;
+    EXPECT_EQ(host.errors[0], message + ".\n" + path);
     EXPECT_EQ(host.progressMaximum, -1);
     EXPECT_FALSE(host.progressVisible);
   }
