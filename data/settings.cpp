@@ -1,5 +1,8 @@
 #include "data/settings.h"
 
+#include <optional>
+
+#include "engine/awards/award_table.h"
 #include "engine/files/file_system.h"
 #include "engine/files/io_error.h"
 
@@ -16,6 +19,8 @@ constexpr const char* kFallbackCaptions[3] = {"CNTY", "User2", "User3"};
 constexpr const char* kConfirmedBy = "Confirmed by";
 constexpr const char* kSourceKeys[3] = {"QSL card", "LoTW", "eQSL"};
 constexpr const char* kFilter = "Filter";
+constexpr const char* kFields = "Fields";
+constexpr const char* kAllEntities = "All entities";
 
 }  // namespace
 
@@ -38,6 +43,14 @@ void SettingsFile::Load(Settings& s) {
       s.confirmedBy[i] = ini_.ReadBool(kConfirmedBy, kSourceKeys[i], s.confirmedBy[i]);
     s.band = ini_.ReadString(kFilter, "Band", s.band);
     s.mode = ini_.ReadString(kFilter, "Mode", s.mode);
+    s.allEntities = ini_.ReadInteger(kAwards, kAllEntities, s.allEntities ? 1 : 0) == 1;
+    for (int i = 0; i < 3; ++i)
+      s.awards[i] = ini_.ReadString(kFields, kKeysWritten[i], s.awards[i]);
+  }
+  // An award that is neither an id of the table nor a field's name is the box's default.
+  for (int i = 0; i < 3; ++i) {
+    const std::optional<engine::AwardChoice> choice = engine::ParseAwardChoice(s.awards[i]);
+    s.awards[i] = choice ? choice->Text() : std::string();
   }
   if (s.workedLabel.empty()) s.workedLabel = "Worked";
   if (s.confirmedLabel.empty()) s.confirmedLabel = "Confirm.";
@@ -54,12 +67,18 @@ void SettingsFile::Save(const Settings& s) {
   for (int i = 0; i < 3; ++i)
     entries.push_back({kAppend, kKeysWritten[i], flag(s.switches[i])});
   entries.push_back({kAwards, "Country", std::to_string(s.country)});
+  entries.push_back({kAwards, kAllEntities, flag(s.allEntities)});
   entries.push_back({kQsosInfo, "Worked", s.workedLabel});
   entries.push_back({kQsosInfo, "Confirmed", s.confirmedLabel});
   for (int i = 0; i < 3; ++i)
     entries.push_back({kConfirmedBy, kSourceKeys[i], flag(s.confirmedBy[i])});
   entries.push_back({kFilter, "Band", s.band});
   entries.push_back({kFilter, "Mode", s.mode});
+  for (int i = 0; i < 3; ++i) {
+    const std::optional<engine::AwardChoice> choice = engine::ParseAwardChoice(s.awards[i]);
+    entries.push_back(
+        {kFields, kKeysWritten[i], (choice ? *choice : engine::DefaultAward(i)).Text()});
+  }
   try {
     engine::files::CreateFolders(folder_);
   } catch (const engine::IoError&) {

@@ -25,6 +25,11 @@ struct Settings {
   // empty for all.
   std::string band;
   std::string mode;
+  // What each switch counts: an award's id or a field's name, as kept in [Fields]; empty for
+  // the box's default.
+  std::array<std::string, 3> awards;
+  // Every entity's contacts count ("All DXCC entities"); `country` keeps the one chosen last.
+  bool allEntities = false;
 };
 
 // The settings file of the program folder `folder` (which ends with a path separator).

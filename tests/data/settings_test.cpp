@@ -58,17 +58,21 @@ TEST_F(SettingsTest, AllKeysRoundTrip) {
   s.confirmedBy = {false, true, true};
   s.band = "20m";
   s.mode = "Digital";
+  s.awards = {"waz", "", "sig_info"};
+  s.allEntities = true;
   data::SettingsFile file(dir.path() + "/");
   EXPECT_FALSE(file.loaded());
   file.Save(s);
   EXPECT_EQ(
       ReadFile(Path()),
       "[Files]\r\nADIF file=/home/op/log 2024.adi\r\nTovrek file=\" /tmp/out.txt\"\r\n\r\n"
-      "[Awards]\r\nCNTY=Counties\r\nUSER2=\r\nUSER3=\"Grid \"squares\"\"\r\nCountry=12\r\n\r\n"
+      "[Awards]\r\nCNTY=Counties\r\nUSER2=\r\nUSER3=\"Grid \"squares\"\"\r\nCountry=12\r\n"
+      "All entities=1\r\n\r\n"
       "[Append]\r\nCNTY=0\r\nUSER2=1\r\nUSER3=0\r\n\r\n"
       "[QSOs info]\r\nWorked=Gearbeitet\r\nConfirmed=Bestätigt\r\n\r\n"
       "[Confirmed by]\r\nQSL card=0\r\nLoTW=1\r\neQSL=1\r\n\r\n"
-      "[Filter]\r\nBand=20m\r\nMode=Digital\r\n");
+      "[Filter]\r\nBand=20m\r\nMode=Digital\r\n\r\n"
+      "[Fields]\r\nCNTY=WAZ\r\nUSER2=LOGGER32_USER_2\r\nUSER3=SIG_INFO\r\n");
   const data::Settings back = Loaded();
   EXPECT_EQ(back.sourcePath, s.sourcePath);
   EXPECT_EQ(back.outputPath, s.outputPath);
@@ -80,6 +84,30 @@ TEST_F(SettingsTest, AllKeysRoundTrip) {
   EXPECT_EQ(back.confirmedBy, s.confirmedBy);
   EXPECT_EQ(back.band, "20m");
   EXPECT_EQ(back.mode, "Digital");
+  EXPECT_EQ(back.awards, (std::array<std::string, 3>{"WAZ", "LOGGER32_USER_2", "SIG_INFO"}));
+  EXPECT_TRUE(back.allEntities);
+}
+
+TEST_F(SettingsTest, AwardsOfTheBoxes) {
+  // A file written before the awards existed, or one whose awards are empty, unknown or no
+  // field names, gives every box its default (empty), and every entity is not asked for.
+  struct Case {
+    std::string text;
+    std::array<std::string, 3> awards;
+    bool all;
+  };
+  const Case cases[] = {
+      {"[Awards]\r\nCountry=3\r\n", {"", "", ""}, false},
+      {"[Fields]\r\nCNTY=\r\nUSER2=not a field\r\nUSER3=Pota\r\n[Awards]\r\nAll entities=2\r\n",
+       {"", "", "POTA"}, false},
+      {"[fields]\r\ncnty=my_state\r\n[awards]\r\nall entities=1\r\n", {"MY_STATE", "", ""}, true},
+  };
+  for (const Case& c : cases) {
+    WriteFile(Path(), c.text);
+    const data::Settings s = Loaded();
+    EXPECT_EQ(s.awards, c.awards) << c.text;
+    EXPECT_EQ(s.allEntities, c.all) << c.text;
+  }
 }
 
 TEST_F(SettingsTest, HandEditedFile) {
