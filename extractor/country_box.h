@@ -10,13 +10,20 @@ class QWidget;
 namespace extractor {
 
 // The country drop-down as the country list fills it, with the list's message shown over
-// `window`.
+// `window`. Its first entry, "All DXCC entities", stands outside the list: the list's indexes
+// leave it out, and the entity chosen last is kept while it is chosen.
 class CountryBox : public data::CountryListView {
  public:
-  CountryBox(QWidget* window, QComboBox* box) : window_(window), box_(box) {}
+  CountryBox(QWidget* window, QComboBox* box);
 
   // Whether loading the list asked the program to end (the list is missing).
   bool endRequested() const { return endRequested_; }
+  // Whether "All DXCC entities" is chosen.
+  bool allEntities() const;
+  void ChooseAllEntities();
+  // The index in the list of the entity chosen (the one chosen last while all are); -1 for
+  // none.
+  int entityIndex() const;
 
   void ClearCountries() override;
   void AddCountry(const std::string& line) override;
@@ -29,6 +36,7 @@ class CountryBox : public data::CountryListView {
   QWidget* window_;
   QComboBox* box_;
   bool endRequested_ = false;
+  int lastEntity_ = -1;
 };
 
 }  // namespace extractor

@@ -15,8 +15,12 @@ void CountryPopupList::keyboardSearch(const QString& search) {
   typed_ += search;
   QStringList lines;
   lines.reserve(model()->rowCount(rootIndex()));
-  for (int row = 0; row < model()->rowCount(rootIndex()); ++row)
-    lines << model()->index(row, modelColumn(), rootIndex()).data().toString();
+  // An entry without a country line ("All DXCC entities") is never found by typing.
+  for (int row = 0; row < model()->rowCount(rootIndex()); ++row) {
+    const QModelIndex index = model()->index(row, modelColumn(), rootIndex());
+    lines << (index.data(Qt::UserRole).toByteArray().isEmpty() ? QString()
+                                                               : index.data().toString());
+  }
   const int found = FindCountry(lines, typed_);
   if (found < 0) return;
   const QModelIndex index = model()->index(found, modelColumn(), rootIndex());

@@ -1,5 +1,6 @@
 #include "extractor/settings_mapping.h"
 
+#include "extractor/award_choosers.h"
 #include "extractor/country_box.h"
 #include "extractor/filter_row.h"
 #include "ui_tform1.h"
@@ -17,8 +18,9 @@ QString Text(const std::string& bytes) {
 
 }  // namespace
 
-data::Settings CollectSettings(const Ui::Form1& ui, const FilterRow& filters,
+data::Settings CollectSettings(const Ui::Form1& ui, const SettingsControls& controls,
                                const engine::ConversionState& state) {
+  const FilterRow& filters = controls.filters;
   data::Settings s;
   s.sourcePath = Bytes(ui.Edit1->text());
   s.outputPath = Bytes(ui.Edit2->text());
@@ -27,7 +29,10 @@ data::Settings CollectSettings(const Ui::Form1& ui, const FilterRow& filters,
     s.captions[i] = Bytes(boxes[i]->text());
     s.switches[i] = boxes[i]->isChecked();
   }
-  s.country = ui.ComboBox1->currentIndex();
+  s.country = controls.countries.entityIndex();
+  s.allEntities = controls.countries.allEntities();
+  for (int i = 0; i < 3; ++i)
+    s.awards[i] = controls.awards.choice(i).Text();
   const QCheckBox* sources[3] = {ui.CheckBox4, ui.CheckBox5, ui.CheckBox6};
   for (int i = 0; i < 3; ++i)
     s.confirmedBy[i] = sources[i]->isChecked();
@@ -38,8 +43,10 @@ data::Settings CollectSettings(const Ui::Form1& ui, const FilterRow& filters,
   return s;
 }
 
-void ApplySettings(const data::Settings& s, Ui::Form1& ui, FilterRow& filters,
-                   CountryBox& countries, engine::ConversionState& state) {
+void ApplySettings(const data::Settings& s, Ui::Form1& ui, const SettingsControls& controls,
+                   engine::ConversionState& state) {
+  FilterRow& filters = controls.filters;
+  CountryBox& countries = controls.countries;
   ui.Edit1->setText(Text(s.sourcePath));
   ui.Edit2->setText(Text(s.outputPath));
   QCheckBox* boxes[3] = {ui.CheckBox1, ui.CheckBox2, ui.CheckBox3};
@@ -48,6 +55,10 @@ void ApplySettings(const data::Settings& s, Ui::Form1& ui, FilterRow& filters,
     boxes[i]->setChecked(s.switches[i]);
   }
   countries.SelectCountry(s.country);
+  if (s.allEntities) countries.ChooseAllEntities();
+  // After the captions: a caption the user did not give shows the award's name.
+  for (int i = 0; i < 3; ++i)
+    controls.awards.Choose(i, s.awards[i]);
   QCheckBox* sources[3] = {ui.CheckBox4, ui.CheckBox5, ui.CheckBox6};
   for (int i = 0; i < 3; ++i)
     sources[i]->setChecked(s.confirmedBy[i]);

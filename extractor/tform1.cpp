@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include "engine/run/conversion_run.h"
+#include "extractor/award_choosers.h"
 #include "extractor/caption_fitting.h"
 #include "extractor/country_box.h"
 #include "extractor/country_popup_list.h"
@@ -19,7 +20,6 @@
 #include "extractor/input_prompt.h"
 #include "extractor/list_popup_style.h"
 #include "extractor/quit_watch.h"
-#include "extractor/settings_mapping.h"
 #include "extractor/window_run_host.h"
 #include "ui_tform1.h"
 
@@ -79,6 +79,17 @@ void TForm1::SetUpControls() {
   ui.ComboBox1->setItemDelegate(new extractor::CountryRowDelegate(ui.ComboBox1));
   countries_ = std::make_unique<extractor::CountryBox>(this, ui.ComboBox1);
 
+  connect(ui.ComboBox1, &QComboBox::currentIndexChanged, this,
+          [this] { state_.allEntities = countries_->allEntities(); });
+
+  // What each switch counts, chosen below it.
+  awards_ = new extractor::AwardChoosers({ui.ComboBox4, ui.ComboBox5, ui.ComboBox6},
+                                         {ui.CheckBox1, ui.CheckBox2, ui.CheckBox3}, ui.GroupBox1);
+  awards_->OnChange([this] {
+    for (int box = 0; box < 3; ++box)
+      state_.awards[box] = awards_->choice(box);
+  });
+
   filters_ = new extractor::FilterRow(ui.Label5, ui.ComboBox2, ui.Label6, ui.ComboBox3);
   filters_->OnChange([this] {
     state_.band = filters_->band();
@@ -125,10 +136,14 @@ void TForm1::FormCreate() {
   ui_->ProgressBar1->hide();
   RunCommand(this, [this] {
     data::LoadCountryList(folder_, *countries_);
-    data::Settings settings = extractor::CollectSettings(*ui_, *filters_, state_);
+    data::Settings settings = extractor::CollectSettings(*ui_, Controls(), state_);
     settings_.Load(settings);
-    extractor::ApplySettings(settings, *ui_, *filters_, *countries_, state_);
+    extractor::ApplySettings(settings, *ui_, Controls(), state_);
   });
+}
+
+extractor::SettingsControls TForm1::Controls() {
+  return {*filters_, *countries_, *awards_};
 }
 
 void TForm1::OpenLog(const QString& path) {
@@ -171,11 +186,15 @@ void TForm1::Button4Click() {
   // During a run Stop takes Start's place: the second click of a double click finds Start
   // disabled, and the keyboard's focus moves from Start to Stop (and back after the run).
   const bool startHadFocus = ui_->Button4->hasFocus();
+  // Each box's list is headed by its caption as it reads now.
+  const QCheckBox* switches[3] = {ui_->CheckBox1, ui_->CheckBox2, ui_->CheckBox3};
+  for (int box = 0; box < 3; ++box)
+    state_.captions[box] = switches[box]->text().toUtf8().toStdString();
   ui_->Button5->setEnabled(true);
   ui_->Button4->setEnabled(false);
   const bool ended = RunCommand(this, [this] {
     try {
-      engine::RunConversion(*host_, state_, awards_);
+      engine::RunConversion(*host_, state_, list_);
     } catch (...) {
       ui_->Button5->setEnabled(false);  // the error's message ends the run
       throw;
@@ -271,7 +290,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   // for want of its country list writes none, and neither does the end of the desktop session.
   const bool saved = !settings_.loaded() || endRequested() || quitWatch_->quitRequested() ||
                      RunCommand(this, [this] {
-                       settings_.Save(extractor::CollectSettings(*ui_, *filters_, state_));
+                       settings_.Save(extractor::CollectSettings(*ui_, Controls(), state_));
                      });
   if (saved) {
     event->accept();

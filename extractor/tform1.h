@@ -10,12 +10,14 @@
 #include "data/settings.h"
 #include "engine/awards/award_list.h"
 #include "engine/awards/conversion_state.h"
+#include "extractor/settings_mapping.h"
 
 namespace Ui {
 class Form1;
 }
 
 namespace extractor {
+class AwardChoosers;
 class CountryBox;
 class FileBrowser;
 class FilterRow;
@@ -70,16 +72,19 @@ class TForm1 : public QWidget {
   void FormMouseUp();
   // Asks whether to close without the settings that could not be saved; true for Yes.
   bool AskCloseWithoutSaving();
+  // The controls the settings keep beside the form's own.
+  extractor::SettingsControls Controls();
 
   std::unique_ptr<Ui::Form1> ui_;
   extractor::FilterRow* filters_ = nullptr;  // Label5, ComboBox2 (band), Label6, ComboBox3 (mode)
+  extractor::AwardChoosers* awards_ = nullptr;  // ComboBox4 to ComboBox6
   std::unique_ptr<extractor::CountryBox> countries_;
   std::unique_ptr<extractor::WindowRunHost> host_;
   std::unique_ptr<extractor::FileBrowser> browser_;
 
   std::string folder_;
   engine::ConversionState state_;
-  engine::AwardList awards_;
+  engine::AwardList list_;
   data::SettingsFile settings_;
   bool shownOnce_ = false;
   bool running_ = false;

@@ -63,16 +63,15 @@ TEST_F(SettingsTest, AllKeysRoundTrip) {
   data::SettingsFile file(dir.path() + "/");
   EXPECT_FALSE(file.loaded());
   file.Save(s);
-  EXPECT_EQ(
-      ReadFile(Path()),
-      "[Files]\r\nADIF file=/home/op/log 2024.adi\r\nTovrek file=\" /tmp/out.txt\"\r\n\r\n"
-      "[Awards]\r\nCNTY=Counties\r\nUSER2=\r\nUSER3=\"Grid \"squares\"\"\r\nCountry=12\r\n"
-      "All entities=1\r\n\r\n"
-      "[Append]\r\nCNTY=0\r\nUSER2=1\r\nUSER3=0\r\n\r\n"
-      "[QSOs info]\r\nWorked=Gearbeitet\r\nConfirmed=Bestätigt\r\n\r\n"
-      "[Confirmed by]\r\nQSL card=0\r\nLoTW=1\r\neQSL=1\r\n\r\n"
-      "[Filter]\r\nBand=20m\r\nMode=Digital\r\n\r\n"
-      "[Fields]\r\nCNTY=WAZ\r\nUSER2=LOGGER32_USER_2\r\nUSER3=SIG_INFO\r\n");
+  EXPECT_EQ(ReadFile(Path()),
+            "[Files]\r\nADIF file=/home/op/log 2024.adi\r\nTovrek file=\" /tmp/out.txt\"\r\n\r\n"
+            "[Awards]\r\nCNTY=Counties\r\nUSER2=\r\nUSER3=\"Grid \"squares\"\"\r\nCountry=12\r\n"
+            "All entities=1\r\n\r\n"
+            "[Append]\r\nCNTY=0\r\nUSER2=1\r\nUSER3=0\r\n\r\n"
+            "[QSOs info]\r\nWorked=Gearbeitet\r\nConfirmed=Bestätigt\r\n\r\n"
+            "[Confirmed by]\r\nQSL card=0\r\nLoTW=1\r\neQSL=1\r\n\r\n"
+            "[Filter]\r\nBand=20m\r\nMode=Digital\r\n\r\n"
+            "[Fields]\r\nCNTY=WAZ\r\nUSER2=LOGGER32_USER_2\r\nUSER3=SIG_INFO\r\n");
   const data::Settings back = Loaded();
   EXPECT_EQ(back.sourcePath, s.sourcePath);
   EXPECT_EQ(back.outputPath, s.outputPath);
@@ -99,7 +98,8 @@ TEST_F(SettingsTest, AwardsOfTheBoxes) {
   const Case cases[] = {
       {"[Awards]\r\nCountry=3\r\n", {"", "", ""}, false},
       {"[Fields]\r\nCNTY=\r\nUSER2=not a field\r\nUSER3=Pota\r\n[Awards]\r\nAll entities=2\r\n",
-       {"", "", "POTA"}, false},
+       {"", "", "POTA"},
+       false},
       {"[fields]\r\ncnty=my_state\r\n[awards]\r\nall entities=1\r\n", {"MY_STATE", "", ""}, true},
   };
   for (const Case& c : cases) {

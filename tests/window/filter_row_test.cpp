@@ -85,10 +85,12 @@ TEST_F(WindowTest, ARunWithAFilter) {
   auto* country = Get<QComboBox>("ComboBox1");
   country->setCurrentIndex(country->findText("  291 UNITED STATES OF AMERICA"));
   Band(*form)->setCurrentIndex(Band(*form)->findText("20m"));
-  EXPECT_EQ(Start().text, "Analize is finished!\n2 records are saved.\n0 confirmed, 2 worked only.");
+  EXPECT_EQ(Start().text,
+            "Analize is finished!\n2 records are saved.\n0 confirmed, 2 worked only.");
   EXPECT_EQ(ReadFile(folder.File("out.txt")), "AA     - Worked\r\nCC     - Worked\r\n");
   Mode(*form)->setCurrentIndex(Mode(*form)->findText("CW"));
-  EXPECT_EQ(Start().text, "Analize is finished!\n1 records are saved.\n0 confirmed, 1 worked only.");
+  EXPECT_EQ(Start().text,
+            "Analize is finished!\n1 records are saved.\n0 confirmed, 1 worked only.");
   EXPECT_EQ(ReadFile(folder.File("out.txt")),
             "AA     - Worked\r\nCC     - Worked\r\nCC     - Worked\r\n");
 }

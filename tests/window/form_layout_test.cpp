@@ -16,7 +16,7 @@ namespace {
 TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
   Open();
   EXPECT_EQ(form->windowTitle(), " ADIF to Tovrek Generator");
-  EXPECT_EQ(form->size(), QSize(506, 251));  // with the rows of confirmations and filters
+  EXPECT_EQ(form->size(), QSize(506, 277));  // with the award choosers, confirmations, filters
   EXPECT_EQ(form->minimumSize(), form->maximumSize());  // fixed: no resizing
   EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -41,19 +41,23 @@ TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
       {"ComboBox1", {104, 104, 281, 22}, ""},
       {"Button4", {408, 104, 83, 46}, "Start"},
       {"Button5", {408, 154, 83, 25}, "Stop"},  // enabled during a run only
-      {"GroupBox1", {24, 138, 361, 41}, " Award's fields in Logger32 "},
+      {"GroupBox1", {24, 138, 361, 67}, " Award's fields in Logger32 "},
       {"CheckBox1", {8, 16, 97, 17}, "CNTY"},
       {"CheckBox2", {128, 16, 97, 17}, "USER2"},
       {"CheckBox3", {248, 16, 97, 17}, "USER3"},
-      {"Label4", {24, 189, 68, 13}, "Confirmed by:"},
-      {"CheckBox4", {104, 187, 97, 17}, "QSL card"},
-      {"CheckBox5", {224, 187, 97, 17}, "LoTW"},
-      {"CheckBox6", {344, 187, 97, 17}, "eQSL"},
-      {"Label5", {24, 215, 29, 13}, "Band:"},
-      {"ComboBox2", {104, 211, 105, 22}, "All bands"},
-      {"Label6", {224, 215, 31, 13}, "Mode:"},
-      {"ComboBox3", {264, 211, 121, 22}, "All modes"},
-      {"ProgressBar1", {0, 241, 506, 10}, ""},  // along the bottom edge
+      // Below each field, the award it counts.
+      {"ComboBox4", {8, 38, 112, 22}, "County (Logger32)"},
+      {"ComboBox5", {128, 38, 112, 22}, "Logger32 user 2"},
+      {"ComboBox6", {248, 38, 105, 22}, "Logger32 user 3"},
+      {"Label4", {24, 215, 68, 13}, "Confirmed by:"},
+      {"CheckBox4", {104, 213, 97, 17}, "QSL card"},
+      {"CheckBox5", {224, 213, 97, 17}, "LoTW"},
+      {"CheckBox6", {344, 213, 97, 17}, "eQSL"},
+      {"Label5", {24, 241, 29, 13}, "Band:"},
+      {"ComboBox2", {104, 237, 105, 22}, "All bands"},
+      {"Label6", {224, 241, 31, 13}, "Mode:"},
+      {"ComboBox3", {264, 237, 121, 22}, "All modes"},
+      {"ProgressBar1", {0, 267, 506, 10}, ""},  // along the bottom edge
       {"ListBox1", {272, 0, 113, 17}, ""},
   };
   for (const Expected& c : controls) {
@@ -136,9 +140,10 @@ TEST_F(WindowTest, EveryCaptionFitsInTheFontInUse) {
 
 TEST_F(WindowTest, TabOrder) {
   Open();
-  const char* order[] = {"Edit1",     "Button1",   "Button4",   "CheckBox1", "CheckBox2",
-                         "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "ComboBox2",
-                         "ComboBox3", "Edit2",     "Button2",   "ComboBox1", "Edit1"};
+  const char* order[] = {"Edit1",     "Button1",   "Button4",   "CheckBox1", "ComboBox4",
+                         "CheckBox2", "ComboBox5", "CheckBox3", "ComboBox6", "CheckBox4",
+                         "CheckBox5", "CheckBox6", "ComboBox2", "ComboBox3", "Edit2",
+                         "Button2",   "ComboBox1", "Edit1"};
   QApplication::setActiveWindow(form.get());
   Edit("Edit1")->setFocus();
   ASSERT_TRUE(WaitUntil([&] { return Edit("Edit1")->hasFocus(); }));

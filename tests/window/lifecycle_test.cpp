@@ -30,8 +30,8 @@ TEST_F(WindowTest, SettingsWrittenAtCloseAndReadAtStart) {
   Edit("Edit2")->setText("/awards/out.txt");
   Check("CheckBox2")->setText("");
   Check("CheckBox3")->setChecked(false);
-  Get<QComboBox>("ComboBox1")->setCurrentIndex(12);
-  EXPECT_TRUE(Check("CheckBox4")->isChecked());  // the card alone counts at first use
+  Get<QComboBox>("ComboBox1")->setCurrentIndex(13);  // the 13th line, after "All DXCC entities"
+  EXPECT_TRUE(Check("CheckBox4")->isChecked());      // the card alone counts at first use
   EXPECT_FALSE(Check("CheckBox5")->isChecked());
   EXPECT_FALSE(Check("CheckBox6")->isChecked());
   Check("CheckBox4")->setChecked(false);
@@ -39,17 +39,19 @@ TEST_F(WindowTest, SettingsWrittenAtCloseAndReadAtStart) {
   EXPECT_TRUE(form->close());
   EXPECT_EQ(ReadFile(Ini(folder)),
             "[Files]\r\nADIF file=/logs/my log.adi\r\nTovrek file=/awards/out.txt\r\n\r\n"
-            "[Awards]\r\nCNTY=CNTY\r\nUSER2=\r\nUSER3=USER3\r\nCountry=12\r\n\r\n"
+            "[Awards]\r\nCNTY=CNTY\r\nUSER2=\r\nUSER3=USER3\r\nCountry=12\r\n"
+            "All entities=0\r\n\r\n"
             "[Append]\r\nCNTY=1\r\nUSER2=1\r\nUSER3=0\r\n\r\n"
             "[QSOs info]\r\nWorked=Worked\r\nConfirmed=Confirm.\r\n\r\n"
             "[Confirmed by]\r\nQSL card=0\r\nLoTW=0\r\neQSL=1\r\n\r\n"
-            "[Filter]\r\nBand=\r\nMode=\r\n");
+            "[Filter]\r\nBand=\r\nMode=\r\n\r\n"
+            "[Fields]\r\nCNTY=LOGGER32_CNTY\r\nUSER2=LOGGER32_USER_2\r\nUSER3=LOGGER32_USER_3\r\n");
   Open();
   EXPECT_EQ(Edit("Edit1")->text(), "/logs/my log.adi");
   EXPECT_EQ(Edit("Edit2")->text(), "/awards/out.txt");
   EXPECT_EQ(Check("CheckBox2")->text(), "User2");
   EXPECT_FALSE(Check("CheckBox3")->isChecked());
-  EXPECT_EQ(Get<QComboBox>("ComboBox1")->currentIndex(), 12);
+  EXPECT_EQ(Get<QComboBox>("ComboBox1")->currentIndex(), 13);
   EXPECT_FALSE(Check("CheckBox4")->isChecked());
   EXPECT_FALSE(Check("CheckBox5")->isChecked());
   EXPECT_TRUE(Check("CheckBox6")->isChecked());

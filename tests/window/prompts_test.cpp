@@ -213,7 +213,7 @@ TEST_F(PromptTest, LabelTranslatedDuringARunHoldsFromTheNextRun) {
             "<EOH>\r\n<DXCC:1>1 <CNTY:1>A <EOR>\r\n<DXCC:1>1 <CNTY:1>B <EOR>\r\n");
   Edit("Edit1")->setText(QString::fromStdString(folder.File("log.adi")));
   Edit("Edit2")->setText(QString::fromStdString(folder.File("out.txt")));
-  Get<QComboBox>("ComboBox1")->setCurrentIndex(1);  // "    1 CANADA"
+  Get<QComboBox>("ComboBox1")->setCurrentIndex(2);  // "    1 CANADA", after "All DXCC entities"
   Prompt worked, confirmed;
   Shown summary;
   // After the first line the run serves events: the right click opens both prompts there.
@@ -222,7 +222,8 @@ TEST_F(PromptTest, LabelTranslatedDuringARunHoldsFromTheNextRun) {
   AcceptNextMessage(summary);
   QTimer::singleShot(0, [&] { RightClick(form.get(), {450, 8}); });
   Button("Button4")->click();
-  EXPECT_EQ(summary.text, "Analize is finished!\n2 records are saved.\n0 confirmed, 2 worked only.");
+  EXPECT_EQ(summary.text,
+            "Analize is finished!\n2 records are saved.\n0 confirmed, 2 worked only.");
   EXPECT_EQ(ReadFile(folder.File("out.txt")), "A     - Worked\r\nB     - Worked\r\n");
   EXPECT_EQ(form->state().workedLabel, "QSO");
   AcceptNextMessage(summary);

@@ -81,7 +81,8 @@ TEST_F(RunWindowTest, LotwConfirmationsCountWhenTicked) {
             "<DXCC:3>291 <CNTY:5>MA,XX <QSL_RCVD:1>N <LOTW_QSL_RCVD:1>Y <EOR>\r\n"
             "<DXCC:3>291 <CNTY:5>CT,YY <EQSL_QSL_RCVD:1>Y <EOR>\r\n");  // no header
   QTest::mouseClick(Check("CheckBox5"), Qt::LeftButton);
-  EXPECT_EQ(Start().text, "Analize is finished!\n2 records are saved.\n1 confirmed, 1 worked only.");
+  EXPECT_EQ(Start().text,
+            "Analize is finished!\n2 records are saved.\n1 confirmed, 1 worked only.");
   EXPECT_EQ(Output(), "CT,YY     - Worked\r\nMA,XX     - Confirm.\r\n");
 }
 
@@ -185,7 +186,8 @@ TEST_F(RunWindowTest, ServedByTimeTheRunStillEndsWithAFullBar) {
   UseOwnIntervalOn(20000, "\r\n");
   QTimer::singleShot(0, [this] { Check("CheckBox2")->setChecked(false); });
   const Shown shown = Start();
-  EXPECT_EQ(shown.text, "Analize is finished!\n900 records are saved.\n0 confirmed, 900 worked only.");
+  EXPECT_EQ(shown.text,
+            "Analize is finished!\n900 records are saved.\n0 confirmed, 900 worked only.");
   EXPECT_FALSE(form->state().user2On);
   auto* bar = Get<QProgressBar>("ProgressBar1");
   const auto size = static_cast<int>(ReadFile(folder.File("log.adi")).size());
