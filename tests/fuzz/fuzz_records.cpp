@@ -17,6 +17,7 @@
 
 #include "engine/awards/analyze_record.h"
 #include "engine/awards/award_list.h"
+#include "engine/awards/award_table.h"
 #include "engine/awards/entity_tag.h"
 #include "engine/base/errors.h"
 #include "engine/base/text.h"
@@ -85,6 +86,12 @@ void RunAndCompare(MemoryFile& log, MemoryFile& output, const std::string& bytes
   state.confirmByEqsl = choices.eqsl;
   state.band = choices.band;
   state.mode = choices.mode;
+  state.allEntities = choices.allEntities;
+  state.captions = choices.captions;
+  for (int box = 0; box < 3; ++box) {
+    if (!choices.awards[box].empty()) state.awards[box] = *engine::ParseAwardChoice(choices.awards[box]);
+  }
+  Check(state.DefaultAwards() == choices.Defaults());
   Check(state.entityTag == reference::EntityTag(choices.countryLine));
 
   // The engine's reading, as a run reads: the header by lines, then the records a block at a
@@ -118,8 +125,9 @@ void RunAndCompare(MemoryFile& log, MemoryFile& output, const std::string& bytes
           [] { return true; }};
       try {
         const std::optional<std::int64_t> end =
-            engine::PipeRecords(*reader, engine::EntityTagTail(state.entityTag), hooks,
-                                {1 + bytes.size() % 200, block, 1 + bytes.size() % 3000});
+            engine::PipeRecords(*reader,
+                                state.allEntities ? "" : engine::EntityTagTail(state.entityTag),
+                                hooks, {1 + bytes.size() % 200, block, 1 + bytes.size() % 3000});
         Check(end && *end >= lastServed && *end <= static_cast<std::int64_t>(bytes.size()));
       } catch (const engine::AppError& e) {
         error = e.what();
@@ -138,8 +146,9 @@ void RunAndCompare(MemoryFile& log, MemoryFile& output, const std::string& bytes
   Check(error == expectedError);
   Check(Lines(list) == expected.lines);
   if (headerFound && !error && list.Count() > 0) {
-    engine::AppendLines(output.path, list);
-    Check(output.Get() == reference::Appended(before, expected.lines));
+    const std::array<std::string, 3>* captions = choices.Defaults() ? nullptr : &choices.captions;
+    engine::AppendLines(output.path, list, captions);
+    Check(output.Get() == reference::Appended(before, expected.lines, captions));
   }
 
   // The log written as ADX (when it can be) gives the same list, read a few bytes at a time.
@@ -221,6 +230,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto& [band, mode] : filters) {
     choices.band = band;
     choices.mode = mode;
+    RunAndCompare(log, output, bytes, choices, twin);
+  }
+  // A few choices of awards, with the chosen entity and with every one.
+  choices.band = choices.mode = "";
+  choices.cnty = choices.user2 = choices.user3 = true;
+  const std::array<std::string, 3> awards[] = {{"WAS", "WAZ", "VUCC"},
+                                               {"POTA", "ITU", "USACA"},
+                                               {"SIG_INFO", "LOGGER32_CNTY", "LOGGER32_USER_2"},
+                                               {"IOTA", "SOTA", "WWFF"},
+                                               {"DOK", "WPX", "STATE"}};
+  for (size_t i = 0; i < std::size(awards); ++i) {
+    choices.awards = awards[i];
+    choices.captions = {"A", "B", "C"};
+    choices.allEntities = (i + size) % 2 == 1;
     RunAndCompare(log, output, bytes, choices, twin);
   }
   return 0;

@@ -1,5 +1,6 @@
 #include "reference_reading.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -153,6 +154,105 @@ std::optional<std::string> Raw(const std::string& record, const std::string& upp
   return value.substr(first, value.find_last_not_of(" \t") - first + 1);
 }
 
+// The value of the first field with `tag` as written; nothing when the tag is absent or its
+// length is no number.
+std::optional<std::string> Whole(const std::string& record, const std::string& upper,
+                                 const std::string& tag) {
+  const size_t at = upper.find(tag);
+  if (at == std::string::npos) return std::nullopt;
+  const Length length = LengthAfter(record, at, tag.size());
+  if (!length.number) return std::nullopt;
+  if (*length.number <= 0 || length.valueAt >= record.size()) return std::string();
+  return record.substr(length.valueAt, static_cast<size_t>(*length.number));
+}
+
+std::string Trim(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// The items of a comma list, each trimmed.
+std::vector<std::string> Items(const std::string& list) {
+  std::vector<std::string> items;
+  size_t from = 0;
+  for (size_t comma; (comma = list.find(',', from)) != std::string::npos; from = comma + 1)
+    items.push_back(Trim(list.substr(from, comma - from)));
+  items.push_back(Trim(list.substr(from)));
+  return items;
+}
+
+// A zone of 1 to `most`, digits only; its number without leading zeros.
+void Zone(const std::optional<std::string>& value, int most, std::vector<std::string>& out) {
+  if (!value) return;
+  const std::string text = Trim(*value);
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return;
+  long zone = 0;
+  for (char c : text)
+    zone = std::min(1000L, zone * 10 + (c - '0'));
+  if (zone >= 1 && zone <= most) out.push_back(std::to_string(zone));
+}
+
+// A grid square's first four characters, in upper case, when they make a square.
+void Square(const std::string& square, std::vector<std::string>& out) {
+  if (square.size() < 4) return;
+  const std::string four = Upper(square.substr(0, 4));
+  auto letter = [](char c) { return c >= 'A' && c <= 'R'; };
+  if (letter(four[0]) && letter(four[1]) && Digit(four[2]) && Digit(four[3])) out.push_back(four);
+}
+
+// What the award `id` (or the field of that name) counts in the record, by the table's rules.
+void AwardValues(const std::string& id, const std::string& record, const std::string& upper,
+                 std::vector<std::string>& out) {
+  auto field = [&](const std::string& name) { return Whole(record, upper, "<" + name + ":"); };
+  auto upperOf = [&](const std::string& name) {
+    if (const std::optional<std::string> v = field(name); v && !Trim(*v).empty())
+      out.push_back(Upper(Trim(*v)));
+  };
+  if (id == "USACA") {
+    if (const std::optional<std::string> v = field("CNTY")) {
+      std::string county = Upper(Trim(*v));
+      const size_t comma = county.find(',');
+      if (comma != std::string::npos)
+        county = Trim(county.substr(0, comma)) + "," + Trim(county.substr(comma + 1));
+      if (!county.empty()) out.push_back(county);
+    }
+  } else if (id == "WAS") {
+    upperOf("STATE");
+  } else if (id == "WAZ") {
+    Zone(field("CQZ"), 40, out);
+  } else if (id == "ITU") {
+    Zone(field("ITUZ"), 90, out);
+  } else if (id == "IOTA") {
+    upperOf("IOTA");
+  } else if (id == "VUCC") {
+    const std::optional<std::string> grids = field("VUCC_GRIDS");
+    if (grids && !Trim(*grids).empty()) {
+      for (const std::string& square : Items(*grids))
+        Square(square, out);
+    } else if (const std::optional<std::string> square = field("GRIDSQUARE")) {
+      Square(Trim(*square), out);
+    }
+  } else if (id == "POTA") {
+    if (const std::optional<std::string> parks = field("POTA_REF")) {
+      for (const std::string& item : Items(*parks)) {
+        const std::string park = Trim(item.substr(0, item.find('@')));
+        if (!park.empty()) out.push_back(Upper(park));
+      }
+    }
+  } else if (id == "SOTA") {
+    upperOf("SOTA_REF");
+  } else if (id == "WWFF") {
+    upperOf("WWFF_REF");
+  } else if (id == "DOK") {
+    upperOf("DARC_DOK");
+  } else if (id == "WPX") {
+    upperOf("PFX");
+  } else if (const std::optional<std::string> v = field(id); v && !Trim(*v).empty()) {
+    out.push_back(Trim(*v));
+  }
+}
+
 // The bands the fuzz target chooses, with their edges in MHz (ADIF 3.1.4).
 struct Edges {
   double lower, upper;
@@ -169,7 +269,7 @@ const std::set<std::string> kPhone = {"SSB",          "USB",  "LSB", "AM",    "F
 // The other names the program knows, which decide the group as a submode.
 const std::set<std::string> kOtherKnown = {
     "ARDOP", "CHIP", "CLO",   "CONTESTI", "DOMINO", "DYNAMIC", "FSK441", "FT8",    "HELL",  "ISCAT",
-    "JT4",   "JT9",  "JT44",  "JT65",     "MFSK",   "MSK144",  "MT63",   "OLIVIA", "OPERA", "PAC",
+    "JT4",   "JT6M", "JT9",  "JT44",  "JT65",     "MFSK",   "MSK144",  "MT63",   "OLIVIA", "OPERA", "PAC",
     "PAX",   "PKT",  "PSK",   "PSK2K",    "Q15",    "QRA64",   "ROS",    "RTTY",   "RTTYM", "T10",
     "THOR",  "THRB", "TOR",   "V4",       "VOI",    "WINMOR",  "WSPR",   "FT4",    "FST4",  "FST4W",
     "JS8",   "Q65",  "PSK31", "PSK63",    "PSK125", "QPSK31",  "VARA HF"};
@@ -233,6 +333,8 @@ void Insert(List& list, const Choices& choices, const std::string& value,
   list.emplace(Upper(line), line);
 }
 
+const std::string kDefaultIds[3] = {"LOGGER32_CNTY", "LOGGER32_USER_2", "LOGGER32_USER_3"};
+
 void Analyze(std::string record, const std::string& tag, const Choices& choices, List& list) {
   size_t first = 0, last = record.size();
   while (first < last && Blank(record[first]))
@@ -241,21 +343,36 @@ void Analyze(std::string record, const std::string& tag, const Choices& choices,
     --last;
   record = record.substr(first, last - first);
   const std::string upper = Upper(record);
-  if (tag.empty() || upper.find(tag) == std::string::npos) return;
+  if (!choices.allEntities && (tag.empty() || upper.find(tag) == std::string::npos)) return;
   // Only contacts made on the band and in the mode chosen count, before any value is read.
   if (!PassesBand(record, upper, choices.band) || !PassesMode(record, upper, choices.mode)) return;
-  std::string values[3];
-  if (choices.cnty) {
-    values[0] = upper.find("<APP_LOGGER32_CNTY:") != std::string::npos
-                    ? Value(record, upper, "<APP_LOGGER32_CNTY:")
-                    : Value(record, upper, "<CNTY:");
+  const bool on[3] = {choices.cnty, choices.user2, choices.user3};
+  std::vector<std::string> values[3];
+  for (int box = 0; box < 3; ++box) {
+    if (!on[box]) continue;
+    const std::string id = choices.awards[box].empty() ? kDefaultIds[box] : choices.awards[box];
+    std::string value;
+    if (id == "LOGGER32_CNTY") {
+      value = upper.find("<APP_LOGGER32_CNTY:") != std::string::npos
+                  ? Value(record, upper, "<APP_LOGGER32_CNTY:")
+                  : Value(record, upper, "<CNTY:");
+    } else if (id == "LOGGER32_USER_2") {
+      value = Value(record, upper, "<APP_LOGGER32_USER_2:");
+    } else if (id == "LOGGER32_USER_3") {
+      value = Value(record, upper, "<APP_LOGGER32_USER_3:");
+    } else {
+      AwardValues(id, record, upper, values[box]);
+      continue;
+    }
+    if (!value.empty()) values[box].push_back(value);
   }
-  if (choices.user2) values[1] = Value(record, upper, "<APP_LOGGER32_USER_2:");
-  if (choices.user3) values[2] = Value(record, upper, "<APP_LOGGER32_USER_3:");
   const std::string& status =
       Confirmed(record, upper, choices) ? choices.confirmed : choices.worked;
-  for (const std::string& value : values) {
-    if (!value.empty()) Insert(list, choices, value, status);
+  const bool oneList = choices.Defaults();
+  for (int box = 0; box < 3; ++box) {
+    for (const std::string& value : values[box])
+      Insert(list, choices, oneList ? value : std::string(1, static_cast<char>(1 + box)) + value,
+             status);
   }
 }
 
@@ -279,6 +396,13 @@ bool WithoutHeader(std::string_view log) {
 }
 
 }  // namespace
+
+bool Choices::Defaults() const {
+  for (int box = 0; box < 3; ++box) {
+    if (!awards[box].empty() && awards[box] != kDefaultIds[box]) return false;
+  }
+  return true;
+}
 
 std::string EntityTag(std::string_view countryLine) {
   size_t start = 0;
@@ -325,13 +449,24 @@ Result Read(std::string_view log, const Choices& choices) {
   return result;
 }
 
-std::string Appended(std::string before, const std::vector<std::string>& lines) {
+std::string Appended(std::string before, const std::vector<std::string>& lines,
+                     const std::array<std::string, 3>* captions) {
   const size_t tail = before.size() < 128 ? 0 : before.size() - 128;
   const size_t ctrlZ = before.find('\x1A', tail);
   if (ctrlZ != std::string::npos) before.resize(ctrlZ);
   if (!before.empty() && before.back() != '\r' && before.back() != '\n') before += "\r\n";
-  for (const std::string& line : lines)
-    before += line + "\r\n";
+  int box = -1;
+  for (const std::string& line : lines) {
+    if (!captions) {
+      before += line + "\r\n";
+      continue;
+    }
+    if (line[0] - 1 != box) {
+      box = line[0] - 1;
+      before += (*captions)[box] + ":\r\n";
+    }
+    before += line.substr(1) + "\r\n";
+  }
   return before;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,14 @@ struct Choices {
   std::string worked = "Worked", confirmed = "Confirm.";
   // The band and the mode chosen ("20m", "FT8", "Digital"); empty for all.
   std::string band, mode;
+  // What each box counts: an award's id, or a field's name, in upper case; empty for the box's
+  // default. And whether every entity counts.
+  std::array<std::string, 3> awards;
+  bool allEntities = false;
+  std::array<std::string, 3> captions = {"CNTY", "USER2", "USER3"};
+
+  // Whether each box counts its default (one list as of old), else each box has its own list.
+  bool Defaults() const;
 };
 
 struct Result {
@@ -26,7 +35,8 @@ struct Result {
   bool noHeader = false;
   // The message of the length that stopped the run, if one did.
   std::optional<std::string> error;
-  // The award list when the run ended (or stopped), in its sorted order.
+  // The award list when the run ended (or stopped), in its sorted order; when the boxes have
+  // lists of their own, each line begins with its box's number (1 to 3) as a byte.
   std::vector<std::string> lines;
 };
 
@@ -36,7 +46,9 @@ std::string EntityTag(std::string_view countryLine);
 // What a run over `log` collects.
 Result Read(std::string_view log, const Choices& choices);
 
-// What an output file that held `before` holds after `lines` are appended.
-std::string Appended(std::string before, const std::vector<std::string>& lines);
+// What an output file that held `before` holds after `lines` are appended; with `captions`, the
+// lines of the boxes' own lists, each list after its caption.
+std::string Appended(std::string before, const std::vector<std::string>& lines,
+                     const std::array<std::string, 3>* captions = nullptr);
 
 }  // namespace reference
