@@ -20,12 +20,15 @@ void BenchHost::ShowError(const std::string& text) {
 }
 
 std::string HeadlessRun(const std::string& log, const std::string& output, const std::string& band,
-                        const std::string& mode) {
+                        const std::string& mode, const std::array<std::string, 3>& awards) {
   std::filesystem::remove(output);
   BenchHost host(log, output);
   engine::ConversionState state;
   state.band = band;
   state.mode = mode;
+  for (int box = 0; box < 3; ++box) {
+    if (const auto award = engine::ParseAwardChoice(awards[box])) state.awards[box] = *award;
+  }
   engine::AwardList list;
   engine::RunConversion(host, state, list);
   return host.summary();

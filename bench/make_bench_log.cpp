@@ -1,7 +1,8 @@
 // Writes a realistic ADIF log for the benchmarks: one record a line with CR LF line ends, one
 // field a line with LF line ends, or the same records in ADIF's XML form (ADX, one record a line,
-// declared ISO-8859-1 since some values are not UTF-8).
-// Usage: make_bench_log RECORDS record|field|adx OUTPUT
+// declared ISO-8859-1 since some values are not UTF-8), or one record a line with the fields of
+// the common awards too (STATE, CQZ, ITUZ, IOTA, VUCC_GRIDS, POTA_REF, SOTA_REF, WWFF_REF,
+// DARC_DOK, PFX). Usage: make_bench_log RECORDS record|field|adx|awards OUTPUT
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -44,8 +45,7 @@ struct Field {
     for (char c : value)
       text += c == '&' ? std::string("&amp;") : c == '<' ? std::string("&lt;") : std::string(1, c);
     if (name.rfind("APP_LOGGER32_", 0) == 0) {
-      return "<APP PROGRAMID=\"LOGGER32\" FIELDNAME=\"" + name.substr(13) + "\">" + text +
-             "</APP>";
+      return "<APP PROGRAMID=\"LOGGER32\" FIELDNAME=\"" + name.substr(13) + "\">" + text + "</APP>";
     }
     return "<" + name + ">" + text + "</" + name + ">";
   }
@@ -56,7 +56,26 @@ std::string County(Random& r) {
   return std::string(kStates[r.Below(20)]) + ",COUNTY " + std::to_string(r.Below(200));
 }
 
-std::vector<Field> Record(Random& r, long i) {
+// The award fields, in about the shares of the real logs': zones in a third of the records,
+// states in a quarter, prefixes, IOTA and summits in a few, parks, WWFF, DOKs and VUCC lists in
+// one in a hundred.
+void AwardFields(Random& r, std::vector<Field>& f) {
+  if (r.Below(4) == 0) f.push_back(Field{"STATE", kStates[r.Below(20)]});
+  if (r.Below(10) < 3) {
+    f.push_back(Field{"CQZ", std::to_string(1 + r.Below(40))});
+    f.push_back(Field{"ITUZ", std::to_string(1 + r.Below(90))});
+  }
+  if (r.Below(25) == 0) f.push_back(Field{"IOTA", "NA-" + std::to_string(100 + r.Below(900))});
+  if (r.Below(100) == 0) f.push_back(Field{"VUCC_GRIDS", "FN31,FN32"});
+  if (r.Below(100) == 0)
+    f.push_back(Field{"POTA_REF", "K-" + std::to_string(1000 + r.Below(9000)) + "@US-MA"});
+  if (r.Below(33) == 0) f.push_back(Field{"SOTA_REF", "W1/HB-" + std::to_string(r.Below(999))});
+  if (r.Below(100) == 0) f.push_back(Field{"WWFF_REF", "KFF-" + std::to_string(r.Below(9999))});
+  if (r.Below(100) == 0) f.push_back(Field{"DARC_DOK", "B" + std::to_string(r.Below(50))});
+  if (r.Below(14) == 0) f.push_back(Field{"PFX", "K" + std::to_string(r.Below(10))});
+}
+
+std::vector<Field> Record(Random& r, long i, bool awards) {
   const int entity = r.Below(10) < 4 ? 291 : kEntities[r.Below(30)];
   std::vector<Field> f;
   char call[16];
@@ -82,6 +101,7 @@ std::vector<Field> Record(Random& r, long i) {
   if (r.Below(5) == 0)
     f.push_back(Field{"APP_LOGGER32_USER_3", "U3 " + std::to_string(r.Below(300))});
   f.push_back(Field{"GRIDSQUARE", "FN" + std::to_string(10 + r.Below(90))});
+  if (awards) AwardFields(r, f);
   f.push_back(Field{"QSL_SENT", r.Below(2) ? "Y" : "N"});
   f.push_back(Field{"QSL_RCVD", r.Below(3) == 0 ? "Y" : "N"});
   f.push_back(Field{"COMMENT", "tnx fer QSO, 73 es gl \xB0" + std::to_string(r.Below(1000))});
@@ -93,12 +113,13 @@ std::vector<Field> Record(Random& r, long i) {
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::fprintf(stderr, "usage: %s RECORDS record|field|adx OUTPUT\n", argv[0]);
+    std::fprintf(stderr, "usage: %s RECORDS record|field|adx|awards OUTPUT\n", argv[0]);
     return 2;
   }
   const long records = std::atol(argv[1]);
   const bool oneFieldALine = std::string(argv[2]) == "field";
   const bool adx = std::string(argv[2]) == "adx";
+  const bool awards = std::string(argv[2]) == "awards";
   std::FILE* out = std::fopen(argv[3], "wb");
   if (!out) {
     std::perror(argv[3]);
@@ -119,11 +140,11 @@ int main(int argc, char** argv) {
     line.clear();
     if (adx) {
       line += "<RECORD>";
-      for (const Field& field : Record(r, i))
+      for (const Field& field : Record(r, i, awards))
         line += field.Adx();
       line += "</RECORD>\r\n";
     } else {
-      for (const Field& field : Record(r, i)) {
+      for (const Field& field : Record(r, i, awards)) {
         line += field.Adi();
         line += oneFieldALine ? eol : " ";
       }

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -136,6 +137,28 @@ int main(int argc, char** argv) {
                                             }),
                5);
   }
+  // The log with the common awards' fields: three awards of the table against the default boxes.
+  std::string awardsLog = variants[0].second;
+  if (awardsLog.size() > 11 && awardsLog.ends_with("-record.adi"))
+    awardsLog.replace(awardsLog.size() - 11, 11, "-awards.adi");
+  const bool haveAwards = awardsLog != variants[0].second && std::filesystem::exists(awardsLog);
+  const std::array<std::string, 3> threeAwards = {"WAS", "WAZ", "VUCC"};
+  if (haveAwards) {
+    QuickestOf(
+        benchmark::RegisterBenchmark("whole run/award log, default boxes",
+                                     [awardsLog, output](benchmark::State& s) {
+                                       for (auto _ : s)
+                                         benchmark::DoNotOptimize(HeadlessRun(awardsLog, output));
+                                     }),
+        5);
+    QuickestOf(benchmark::RegisterBenchmark("whole run/award log, WAS WAZ VUCC",
+                                            [awardsLog, output, threeAwards](benchmark::State& s) {
+                                              for (auto _ : s)
+                                                benchmark::DoNotOptimize(HeadlessRun(
+                                                    awardsLog, output, "", "", threeAwards));
+                                            }),
+               5);
+  }
   // The award list with many distinct values: one line each, half of them confirmed later.
   benchmark::RegisterBenchmark(
       "award list/100000 distinct values",
@@ -173,8 +196,15 @@ int main(int argc, char** argv) {
   }
   if (haveAdx) {
     std::printf("ADX twin: whole run %.0f ms, %.2f x the record log's run, peak RSS %.0f MB\n",
-                ms.at("whole run/ADX twin"), ms.at("whole run/ADX twin") /
-                ms.at("whole run/" + variants[0].first), PeakRssOfHeadlessRun(adx, output));
+                ms.at("whole run/ADX twin"),
+                ms.at("whole run/ADX twin") / ms.at("whole run/" + variants[0].first),
+                PeakRssOfHeadlessRun(adx, output));
+  }
+  if (haveAwards) {
+    const double defaults = ms.at("whole run/award log, default boxes");
+    const double three = ms.at("whole run/award log, WAS WAZ VUCC");
+    std::printf("award log: default boxes %.0f ms, WAS WAZ VUCC %.0f ms: %.2f x\n", defaults, three,
+                three / defaults);
   }
   std::filesystem::remove(output);
   return 0;

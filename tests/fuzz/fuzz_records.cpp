@@ -89,7 +89,8 @@ void RunAndCompare(MemoryFile& log, MemoryFile& output, const std::string& bytes
   state.allEntities = choices.allEntities;
   state.captions = choices.captions;
   for (int box = 0; box < 3; ++box) {
-    if (!choices.awards[box].empty()) state.awards[box] = *engine::ParseAwardChoice(choices.awards[box]);
+    if (!choices.awards[box].empty())
+      state.awards[box] = *engine::ParseAwardChoice(choices.awards[box]);
   }
   Check(state.DefaultAwards() == choices.Defaults());
   Check(state.entityTag == reference::EntityTag(choices.countryLine));
@@ -124,10 +125,9 @@ void RunAndCompare(MemoryFile& log, MemoryFile& output, const std::string& bytes
           },
           [] { return true; }};
       try {
-        const std::optional<std::int64_t> end =
-            engine::PipeRecords(*reader,
-                                state.allEntities ? "" : engine::EntityTagTail(state.entityTag),
-                                hooks, {1 + bytes.size() % 200, block, 1 + bytes.size() % 3000});
+        const std::optional<std::int64_t> end = engine::PipeRecords(
+            *reader, state.allEntities ? "" : engine::EntityTagTail(state.entityTag), hooks,
+            {1 + bytes.size() % 200, block, 1 + bytes.size() % 3000});
         Check(end && *end >= lastServed && *end <= static_cast<std::int64_t>(bytes.size()));
       } catch (const engine::AppError& e) {
         error = e.what();

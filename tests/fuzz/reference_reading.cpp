@@ -268,11 +268,11 @@ const std::set<std::string> kPhone = {"SSB",          "USB",  "LSB", "AM",    "F
                                       "M17",          "SSTV", "FAX", "ATV"};
 // The other names the program knows, which decide the group as a submode.
 const std::set<std::string> kOtherKnown = {
-    "ARDOP", "CHIP", "CLO",   "CONTESTI", "DOMINO", "DYNAMIC", "FSK441", "FT8",    "HELL",  "ISCAT",
-    "JT4",   "JT6M", "JT9",  "JT44",  "JT65",     "MFSK",   "MSK144",  "MT63",   "OLIVIA", "OPERA", "PAC",
-    "PAX",   "PKT",  "PSK",   "PSK2K",    "Q15",    "QRA64",   "ROS",    "RTTY",   "RTTYM", "T10",
-    "THOR",  "THRB", "TOR",   "V4",       "VOI",    "WINMOR",  "WSPR",   "FT4",    "FST4",  "FST4W",
-    "JS8",   "Q65",  "PSK31", "PSK63",    "PSK125", "QPSK31",  "VARA HF"};
+    "ARDOP", "CHIP", "CLO",  "CONTESTI", "DOMINO", "DYNAMIC", "FSK441", "FT8",    "HELL",   "ISCAT",
+    "JT4",   "JT6M", "JT9",  "JT44",     "JT65",   "MFSK",    "MSK144", "MT63",   "OLIVIA", "OPERA",
+    "PAC",   "PAX",  "PKT",  "PSK",      "PSK2K",  "Q15",     "QRA64",  "ROS",    "RTTY",   "RTTYM",
+    "T10",   "THOR", "THRB", "TOR",      "V4",     "VOI",     "WINMOR", "WSPR",   "FT4",    "FST4",
+    "FST4W", "JS8",  "Q65",  "PSK31",    "PSK63",  "PSK125",  "QPSK31", "VARA HF"};
 
 std::string Group(const std::string& name) {
   if (kCw.count(name)) return "CW";

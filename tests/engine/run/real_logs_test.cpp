@@ -8,8 +8,10 @@
 #include <optional>
 #include <vector>
 
+#include "engine/awards/award_table.h"
 #include "engine/base/errors.h"
 #include "engine/run/conversion_run.h"
+#include "fuzz/reference_reading.h"
 #include "support/adx_writer.h"
 #include "support/fake_host.h"
 #include "support/temp_dir.h"
@@ -167,6 +169,48 @@ TEST_F(RealLogs, HandCheckedResults) {
       EXPECT_FALSE(Exists(host.output)) << c.log;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Every award of the table, and a field typed by name, on every real log, with every entity:
+// the run's list is the one a second reading written from the award table finds.
+TEST_F(RealLogs, EveryAwardAsTheReferenceReadsIt) {
+  std::vector<std::string> ids;
+  for (const engine::Award& award : engine::AwardTable())
+    ids.emplace_back(award.id);
+  ids.push_back("SIG_INFO");
+  ids.push_back("MY_GRIDSQUARE");
+  int withValues = 0;
+  for (const auto& entry : fs::directory_iterator(SHARED_ADIF_DIR)) {
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".adi" && ext != ".adif") continue;
+    const std::string bytes = ReadFile(entry.path().string());
+    for (const std::string& id : ids) {
+      reference::Choices choices;
+      choices.countryLine = "  291 UNITED STATES OF AMERICA";
+      choices.awards = {id, "LOGGER32_USER_3", "WAS"};
+      choices.allEntities = true;
+      choices.lotw = true;
+      state = engine::ConversionState();
+      state.allEntities = true;
+      state.confirmByLotw = true;
+      for (int box = 0; box < 3; ++box)
+        state.awards[box] = *engine::ParseAwardChoice(choices.awards[box]);
+      const std::string error = Run(entry.path(), choices.countryLine);
+      const reference::Result expected = reference::Read(bytes, choices);
+      EXPECT_EQ(error, expected.error.value_or("")) << entry.path() << " " << id;
+      std::vector<std::string> lines;
+      for (const std::string* line : list.Sorted())
+        lines.push_back(*line);
+      if (!error.empty() || !expected.headerFound) continue;
+      EXPECT_EQ(lines, expected.lines) << entry.path() << " " << id;
+      withValues += lines.empty() ? 0 : 1;
+    }
+  }
+  EXPECT_GE(withValues, 20);
 }
 
 }  // namespace
