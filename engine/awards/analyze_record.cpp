@@ -1,10 +1,12 @@
 #include "engine/awards/analyze_record.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -65,13 +67,16 @@ struct TagPositions {
     kMode,
     kSubmode,
     kEntity,
-    kCount
+    kCount,
+    kMost = kCount + kMostAwardTags  // the awards' own tags follow
   };
-  size_t at[kCount];
+  size_t at[kMost];
 
-  // `logger`: whether the Logger32 county and user fields are read.
+  // `logger`: whether the Logger32 county and user fields are read; `awards`: the matchers of
+  // the awards' own tags, found at kCount and after.
   TagPositions(std::string_view record, const TagMatcher& entity, const ConversionState& state,
-               const ContactFilter& filter, const bool (&logger)[3]) {
+               const ContactFilter& filter, const bool (&logger)[3],
+               const std::vector<const TagMatcher*>& awards) {
     std::fill(std::begin(at), std::end(at), kNotFound);
     const bool bands = filter.filtersBand(), modes = filter.filtersMode();
     const bool needed[kCount] = {logger[0],
@@ -86,17 +91,18 @@ struct TagPositions {
                                  modes,
                                  modes,
                                  !state.allEntities};
-    const TagMatcher* matchers[kCount];
+    const TagMatcher* matchers[kMost];
     // The tags looked for, a bit each, by the slot of their second byte.
-    std::uint16_t bySlot[64] = {};
+    std::uint32_t bySlot[64] = {};
     unsigned wanted = 0, found = 0;
-    for (int t = 0; t < kCount; ++t) {
-      matchers[t] = t == kEntity ? &entity : &kMatchers[t];
-      if (!needed[t]) continue;
+    const int count = kCount + static_cast<int>(awards.size());
+    for (int t = 0; t < count; ++t) {
+      matchers[t] = t == kEntity ? &entity : t < kCount ? &kMatchers[t] : awards[t - kCount];
+      if (t < kCount && !needed[t]) continue;
       wanted |= 1u << t;
       const int slot = matchers[t]->SecondSlot();
       for (int s = slot < 0 ? 0 : slot; s < (slot < 0 ? 64 : slot + 1); ++s)
-        bySlot[s] |= static_cast<std::uint16_t>(1u << t);
+        bySlot[s] |= 1u << t;
     }
     const char* data = record.data();
     const size_t size = record.size();
@@ -184,6 +190,38 @@ bool IsConfirmed(std::string_view record, const TagPositions& tags, const Conver
           SaysReceived(record, kEqslRcvdTag, tags.at[TagPositions::kEqslRcvd]));
 }
 
+// The matchers of the tags that the boxes' awards read beyond the fixed ones, made again only
+// when the awards change.
+struct AwardTags {
+  std::array<AwardChoice, 3> awards;
+  bool on[3] = {false, false, false};
+  bool made = false;
+  std::vector<std::unique_ptr<TagMatcher>> owned;
+  std::vector<std::string> texts;
+  std::vector<const TagMatcher*> matchers;
+  int first[3] = {0, 0, 0};  // where each box's tags begin among them
+
+  void Prepare(const std::array<AwardChoice, 3>& wanted, const bool (&boxOn)[3]) {
+    if (made && awards == wanted && std::equal(boxOn, boxOn + 3, on)) return;
+    made = true;
+    awards = wanted;
+    std::copy(boxOn, boxOn + 3, on);
+    owned.clear();
+    matchers.clear();
+    texts.clear();
+    texts.reserve(kMostAwardTags);
+    for (int box = 0; box < 3; ++box) {
+      first[box] = static_cast<int>(matchers.size());
+      if (!on[box] || awards[box].rule() <= AwardRule::kLoggerUser3) continue;
+      for (const std::string& tag : AwardTagsOf(awards[box])) {
+        texts.push_back(tag);
+        owned.push_back(std::make_unique<TagMatcher>(texts.back()));
+        matchers.push_back(owned.back().get());
+      }
+    }
+  }
+};
+
 }  // namespace
 
 std::string_view EntityTagTail(std::string_view entityTag) {
@@ -225,8 +263,12 @@ bool AnalyzeRecord(const ConversionState& state, AwardList& list, std::string_vi
     const AwardRule rule = state.awards[box].rule();
     if (on[box] && rule <= AwardRule::kLoggerUser3) logger[static_cast<int>(rule)] = true;
   }
+  // The tags of the other awards of the boxes on, with where each box's begin.
+  thread_local AwardTags awardTags;
+  awardTags.Prepare(state.awards, on);
   const ContactFilter& filter = Filter(state);
-  const TagPositions tags(record, EntityMatcher(state.entityTag), state, filter, logger);
+  const TagPositions tags(record, EntityMatcher(state.entityTag), state, filter, logger,
+                          awardTags.matchers);
   if (!state.allEntities && tags.at[TagPositions::kEntity] == kNotFound) return false;
   // Only the contacts made on the band and in the mode chosen count, worked or confirmed.
   if (!PassesFilter(record, tags, filter)) return false;
@@ -250,7 +292,8 @@ bool AnalyzeRecord(const ConversionState& state, AwardList& list, std::string_vi
         value = FieldValue(record, kUser3Tag, tags.at[TagPositions::kUser3]);
         break;
       default:
-        AwardValues(state.awards[box], record, values[box]);
+        AwardValues(state.awards[box], record,
+                    tags.at + TagPositions::kCount + awardTags.first[box], values[box]);
         continue;
     }
     if (!value.empty()) values[box].push_back(std::move(value));

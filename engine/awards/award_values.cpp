@@ -1,12 +1,8 @@
 #include "engine/awards/award_values.h"
 
-#include <map>
-#include <memory>
 #include <optional>
 
 #include "engine/awards/field_value.h"
-#include "engine/awards/tag_matcher.h"
-#include "engine/base/byte_scan.h"
 #include "engine/base/text.h"
 
 namespace engine {
@@ -14,34 +10,18 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t\r\n";
 
-// The matcher of the tag of `field`, made once for each field a thread meets.
-const TagMatcher& MatcherOf(const std::string& field) {
-  struct Tag {
-    std::string text;
-    TagMatcher matcher;
-    explicit Tag(const std::string& field) : text("<" + field + ":"), matcher(text) {}
-  };
-  thread_local std::map<std::string, std::unique_ptr<Tag>, std::less<>> tags;
-  auto it = tags.find(field);
-  if (it == tags.end()) it = tags.emplace(field, std::make_unique<Tag>(field)).first;
-  return it->second->matcher;
-}
-
-// The value of the first `field` of the record, as it stands; nothing when the field is
-// missing or its length is no number.
-std::optional<std::string_view> FieldOf(std::string_view record, const std::string& field) {
-  const TagMatcher& matcher = MatcherOf(field);
-  size_t at = std::string_view::npos;
-  ForEachByte(record.data(), record.size(), '<', [&](size_t pos) {
-    if (!matcher.At(record.data() + pos, record.size() - pos)) return true;
-    at = pos;
-    return false;
-  });
+// The value of the field whose tag of `tagSize` bytes starts at `at`, as it stands; nothing
+// when the field is missing or its length is no number.
+std::optional<std::string_view> FieldAt(std::string_view record, size_t at, size_t tagSize) {
   if (at == std::string_view::npos) return std::nullopt;
-  const FieldLength length = ReadFieldLength(record, at, field.size() + 2);
+  const FieldLength length = ReadFieldLength(record, at, tagSize);
   if (!length.size) return std::nullopt;
   if (*length.size <= 0 || length.valueStart >= record.size()) return std::string_view();
   return record.substr(length.valueStart, static_cast<size_t>(*length.size));
+}
+
+std::string FieldOf(const AwardChoice& choice) {
+  return choice.award ? std::string(choice.award->field) : choice.field;
 }
 
 std::string_view Trim(std::string_view text) {
@@ -90,20 +70,27 @@ void AddSquare(std::string_view square, std::vector<std::string>& values) {
 
 }  // namespace
 
-void AwardValues(const AwardChoice& choice, std::string_view record,
+std::vector<std::string> AwardTagsOf(const AwardChoice& choice) {
+  std::vector<std::string> tags = {"<" + FieldOf(choice) + ":"};
+  if (choice.rule() == AwardRule::kGrid) tags.push_back("<GRIDSQUARE:");
+  return tags;
+}
+
+void AwardValues(const AwardChoice& choice, std::string_view record, const size_t* at,
                  std::vector<std::string>& values) {
-  const std::string field = choice.award ? std::string(choice.award->field) : choice.field;
+  const size_t tagSize = FieldOf(choice).size() + 2;
   const AwardRule rule = choice.rule();
   if (rule == AwardRule::kGrid) {
-    const std::optional<std::string_view> grids = FieldOf(record, field);
+    const std::optional<std::string_view> grids = FieldAt(record, at[0], tagSize);
     if (grids && !Trim(*grids).empty()) {
       ForEachItem(*grids, [&](std::string_view square) { AddSquare(square, values); });
-    } else if (const std::optional<std::string_view> square = FieldOf(record, "GRIDSQUARE")) {
+    } else if (const std::optional<std::string_view> square =
+                   FieldAt(record, at[1], std::string_view("<GRIDSQUARE:").size())) {
       AddSquare(Trim(*square), values);
     }
     return;
   }
-  const std::optional<std::string_view> value = FieldOf(record, field);
+  const std::optional<std::string_view> value = FieldAt(record, at[0], tagSize);
   if (!value) return;
   switch (rule) {
     case AwardRule::kUsCounty: {

@@ -8,12 +8,19 @@
 
 namespace engine {
 
-// Adds to `values` what `choice` counts in the record text `record`, by its rule (the table's
-// awards other than the three of Logger32, and fields typed by name): the field found by its tag
-// in any case ("<MY_STATE:" is not "<STATE:"), its value read as the band's is (a length that is
-// no number counts as absent); nothing when the field is missing or its value counts nothing; a
-// list field gives each of its items.
-void AwardValues(const AwardChoice& choice, std::string_view record,
+// At most how many tags the awards of the three boxes read (a grid square's award reads two).
+inline constexpr int kMostAwardTags = 6;
+
+// The tags an award reads ("<STATE:"; for grid squares "<VUCC_GRIDS:" then "<GRIDSQUARE:"): the
+// table's awards other than the three of Logger32, and fields typed by name.
+std::vector<std::string> AwardTagsOf(const AwardChoice& choice);
+
+// Adds to `values` what `choice` counts in the record text `record`, by its rule: the field
+// whose tag (found in any case: "<MY_STATE:" is not "<STATE:") starts at `at[i]` for the i-th of
+// AwardTagsOf (npos: missing), its value read as the band's is (a length that is no number
+// counts as absent); nothing when the field is missing or its value counts nothing; a list
+// field gives each of its items.
+void AwardValues(const AwardChoice& choice, std::string_view record, const size_t* at,
                  std::vector<std::string>& values);
 
 }  // namespace engine

@@ -1,7 +1,10 @@
-// Each award of the table, and fields typed by name: the values a record gives them.
+// Each award of the table, and fields typed by name: the values a record gives them, as the
+// analysis of a record collects them.
 #include "engine/awards/award_values.h"
 
 #include <gtest/gtest.h>
+
+#include "engine/awards/analyze_record.h"
 
 #include <string>
 #include <vector>
@@ -10,11 +13,24 @@ namespace {
 
 using Values = std::vector<std::string>;
 
+// The values of the award `choice`, counted by the first box alone, for every entity.
 Values Of(const char* choice, const std::string& record) {
   const std::optional<engine::AwardChoice> award = engine::ParseAwardChoice(choice);
   EXPECT_TRUE(award.has_value()) << choice;
+  if (!award) return {};
+  engine::ConversionState state;
+  state.allEntities = true;
+  state.user2On = state.user3On = false;
+  state.awards[0] = *award;
+  engine::AwardList list;
+  engine::AnalyzeRecord(state, list, " " + record);
+  const std::string worked = std::string(engine::kStatusSeparator) + state.workedLabel;
   Values values;
-  if (award) engine::AwardValues(*award, " " + record, values);
+  for (const std::string* line : list.Sorted()) {
+    EXPECT_EQ((*line)[0], engine::kFirstListMark);
+    EXPECT_TRUE(line->ends_with(worked));
+    values.push_back(line->substr(1, line->size() - 1 - worked.size()));
+  }
   return values;
 }
 
