@@ -138,22 +138,6 @@ bool Confirmed(const std::string& record, const std::string& upper, const Choice
          (choices.eqsl && Says(record, upper, "<EQSL_QSL_RCVD:"));
 }
 
-// The value of the first field with `tag` as written, without the blanks around it; nothing when
-// the tag is absent or its length is no number.
-std::optional<std::string> Raw(const std::string& record, const std::string& upper,
-                               const std::string& tag) {
-  const size_t at = upper.find(tag);
-  if (at == std::string::npos) return std::nullopt;
-  const Length length = LengthAfter(record, at, tag.size());
-  if (!length.number) return std::nullopt;
-  std::string value;
-  if (*length.number > 0 && length.valueAt < record.size())
-    value = record.substr(length.valueAt, static_cast<size_t>(*length.number));
-  const size_t first = value.find_first_not_of(" \t");
-  if (first == std::string::npos) return std::string();
-  return value.substr(first, value.find_last_not_of(" \t") - first + 1);
-}
-
 // The value of the first field with `tag` as written; nothing when the tag is absent or its
 // length is no number.
 std::optional<std::string> Whole(const std::string& record, const std::string& upper,
@@ -164,6 +148,17 @@ std::optional<std::string> Whole(const std::string& record, const std::string& u
   if (!length.number) return std::nullopt;
   if (*length.number <= 0 || length.valueAt >= record.size()) return std::string();
   return record.substr(length.valueAt, static_cast<size_t>(*length.number));
+}
+
+// The value of the first field with `tag` as written, without the blanks around it; nothing when
+// the tag is absent or its length is no number.
+std::optional<std::string> Raw(const std::string& record, const std::string& upper,
+                               const std::string& tag) {
+  const std::optional<std::string> value = Whole(record, upper, tag);
+  if (!value) return std::nullopt;
+  const size_t first = value->find_first_not_of(" \t");
+  if (first == std::string::npos) return std::string();
+  return value->substr(first, value->find_last_not_of(" \t") - first + 1);
 }
 
 std::string Trim(const std::string& text) {
