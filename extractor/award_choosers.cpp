@@ -47,6 +47,7 @@ AwardChoosers::AwardChoosers(const std::array<QComboBox*, 3>& choosers,
     chooser->setToolTip("The award this field counts: pick one, or type an ADIF field's name");
     chooser->setAccessibleName(QString("Award of %1").arg(kOldCaptions[box]));
     chooser->setCurrentIndex(box);
+    chooser->lineEdit()->setCursorPosition(0);
     connect(chooser, &QComboBox::textActivated, this, [this, box] { Take(box); });
     connect(chooser->lineEdit(), &QLineEdit::editingFinished, this, [this, box] { Take(box); });
   }
@@ -74,6 +75,8 @@ void AwardChoosers::Set(int box, const engine::AwardChoice& choice) {
     chooser->setCurrentIndex(-1);
     chooser->setEditText(Text(choice.Name()));
   }
+  // A name longer than the box shows its start.
+  chooser->lineEdit()->setCursorPosition(0);
   if (NotRenamed(switches_[box]->text(), box, counted)) {
     switches_[box]->setText(CaptionOf(box, choice));
   }

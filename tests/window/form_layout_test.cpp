@@ -16,7 +16,7 @@ namespace {
 TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
   Open();
   EXPECT_EQ(form->windowTitle(), " ADIF to Tovrek Generator");
-  EXPECT_EQ(form->size(), QSize(506, 277));  // with the award choosers, confirmations, filters
+  EXPECT_EQ(form->size(), QSize(586, 277));  // with the award choosers, confirmations, filters
   EXPECT_EQ(form->minimumSize(), form->maximumSize());  // fixed: no resizing
   EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -32,23 +32,23 @@ TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
   };
   const Expected controls[] = {
       {"Label1", {24, 8, 78, 13}, "ADIF source file:"},
-      {"Edit1", {24, 24, 361, 21}, ""},
-      {"Button1", {408, 24, 83, 21}, "Browse"},
+      {"Edit1", {24, 24, 441, 21}, ""},
+      {"Button1", {488, 24, 83, 21}, "Browse"},
       {"Label2", {24, 48, 112, 13}, "Output Tovrek's file: "},
-      {"Edit2", {24, 64, 361, 21}, ""},
-      {"Button2", {408, 64, 81, 21}, "Browse"},
+      {"Edit2", {24, 64, 441, 21}, ""},
+      {"Button2", {488, 64, 81, 21}, "Browse"},
       {"Label3", {24, 112, 74, 13}, "DXCC Country: "},
-      {"ComboBox1", {104, 104, 281, 22}, ""},
-      {"Button4", {408, 104, 83, 46}, "Start"},
-      {"Button5", {408, 154, 83, 25}, "Stop"},  // enabled during a run only
-      {"GroupBox1", {24, 138, 361, 67}, " Award's fields in Logger32 "},
+      {"ComboBox1", {104, 104, 361, 22}, ""},
+      {"Button4", {488, 104, 83, 46}, "Start"},
+      {"Button5", {488, 154, 83, 25}, "Stop"},  // enabled during a run only
+      {"GroupBox1", {24, 138, 441, 67}, " Award's fields in Logger32 "},
       {"CheckBox1", {8, 16, 97, 17}, "CNTY"},
-      {"CheckBox2", {128, 16, 97, 17}, "USER2"},
-      {"CheckBox3", {248, 16, 97, 17}, "USER3"},
+      {"CheckBox2", {151, 16, 97, 17}, "USER2"},
+      {"CheckBox3", {294, 16, 97, 17}, "USER3"},
       // Below each field, the award it counts.
-      {"ComboBox4", {8, 38, 112, 22}, "County (Logger32)"},
-      {"ComboBox5", {128, 38, 112, 22}, "Logger32 user 2"},
-      {"ComboBox6", {248, 38, 105, 22}, "Logger32 user 3"},
+      {"ComboBox4", {8, 38, 137, 22}, "County (Logger32)"},
+      {"ComboBox5", {151, 38, 137, 22}, "Logger32 user 2"},
+      {"ComboBox6", {294, 38, 137, 22}, "Logger32 user 3"},
       {"Label4", {24, 215, 68, 13}, "Confirmed by:"},
       {"CheckBox4", {104, 213, 97, 17}, "QSL card"},
       {"CheckBox5", {224, 213, 97, 17}, "LoTW"},
@@ -57,7 +57,7 @@ TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
       {"ComboBox2", {104, 237, 105, 22}, "All bands"},
       {"Label6", {224, 241, 31, 13}, "Mode:"},
       {"ComboBox3", {264, 237, 121, 22}, "All modes"},
-      {"ProgressBar1", {0, 267, 506, 10}, ""},  // along the bottom edge
+      {"ProgressBar1", {0, 267, 586, 10}, ""},  // along the bottom edge
       {"ListBox1", {272, 0, 113, 17}, ""},
   };
   for (const Expected& c : controls) {
