@@ -171,6 +171,7 @@ class AdxParser {
         }
         return {};
       };
+      fieldStart_ = text_.size();
       text_ += " <";
       if (Named(name, "APP")) {
         text_.append("APP_").append(attribute("PROGRAMID")).append("_");
@@ -180,6 +181,11 @@ class AdxParser {
       } else {
         text_.append(name);
       }
+      // A name that could pass for more than a name in a record's text (a blank, "<", ">" or
+      // ":" from an attribute) makes no field.
+      const std::string_view written = std::string_view(text_).substr(fieldStart_ + 2);
+      fieldKept_ =
+          !written.empty() && written.find_first_of("<>: \t\r\n") == std::string_view::npos;
       // The value's length is written in front of it when the value ends.
       nameEnd_ = text_.size();
       text_ += ':';
@@ -190,17 +196,21 @@ class AdxParser {
   void End() {
     if (inField_ && depth_ == recordsDepth_ + 2) {
       inField_ = false;
+      if (!fieldKept_) {
+        text_.resize(fieldStart_);
+        --depth_;
+        return;
+      }
       LineBreaksToSpaces(text_, valueStart_);
       const std::string length = std::to_string(text_.size() - valueStart_) + '>';
       text_.insert(nameEnd_ + 1, length);
     } else if (inRecord_ && depth_ == recordsDepth_ + 1) {
       inRecord_ = false;
-      const std::int64_t position = XML_GetCurrentByteIndex(parser_.get()) +
-                                    XML_GetCurrentByteCount(parser_.get());
+      const std::int64_t position =
+          XML_GetCurrentByteIndex(parser_.get()) + XML_GetCurrentByteCount(parser_.get());
       const size_t bytes = static_cast<size_t>(position - lastRecordEnd_);
       lastRecordEnd_ = position;
-      if (wanted_.empty() ||
-          ContainsBytes(std::string_view(text_).substr(recordStart_), wanted_)) {
+      if (wanted_.empty() || ContainsBytes(std::string_view(text_).substr(recordStart_), wanted_)) {
         hooks_.onRecord();
       } else {
         text_.resize(recordStart_);
@@ -228,6 +238,8 @@ class AdxParser {
   bool inField_ = false;
   bool stopped_ = false;
   size_t recordStart_ = 0;  // where the record under way begins in text_
+  size_t fieldStart_ = 0;   // where the field under way begins in text_
+  bool fieldKept_ = true;   // whether its name can stand in a record's text
   size_t nameEnd_ = 0;      // where the field under way has its name's end, and its value
   size_t valueStart_ = 0;
   std::int64_t lastRecordEnd_ = 0;
@@ -294,7 +306,8 @@ bool LooksLikeAdx(std::string_view start) {
     while (!start.empty() && IsBlank(start.front()))
       start.remove_prefix(1);
     start = start.substr(0, 4);
-    return StartsWithNoCase(start, "ADX") && (start.size() == 3 || !std::isalnum(static_cast<unsigned char>(start[3])));
+    return StartsWithNoCase(start, "ADX") &&
+           (start.size() == 3 || !std::isalnum(static_cast<unsigned char>(start[3])));
   }
   return StartsWithNoCase(start, "<ADX") && start.size() > 4 &&
          (start[4] == '>' || start[4] == '/' || IsBlank(start[4]));

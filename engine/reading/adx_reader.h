@@ -21,9 +21,10 @@ bool LooksLikeAdx(std::string_view start);
 // time, with libexpat, a streaming parser made for untrusted input and linear in it; the hooks
 // are ScanRecords', called as it calls them. The <RECORD> elements of <RECORDS> are the records,
 // each child element a field named for it (any case); <APP PROGRAMID="P" FIELDNAME="F"> is the
-// field APP_P_F and <USERDEF FIELDNAME="F"> the field F. A field's value is its text, character
-// references decoded, the text of any element inside it included; each line break in it (CR,
-// LF or CR LF, written or as references) becomes one space, as an ADI record's lines are
+// field APP_P_F and <USERDEF FIELDNAME="F"> the field F (a name holding a blank, "<", ">" or ":",
+// which attributes can, makes no field: it could pass for a tag). A field's value is its text,
+// character references decoded, the text of any element inside it included; each line break in it
+// (CR, LF or CR LF, written or as references) becomes one space, as an ADI record's lines are
 // joined. A record's text is its fields written as an ADI record's text would hold them
 // (" <NAME:length>value" each, in the order they come, lengths in bytes of UTF-8), added at the
 // end of `recordText` only when it holds `wanted`. The log is read whole: a Ctrl-Z byte is data.

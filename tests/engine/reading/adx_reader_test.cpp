@@ -92,6 +92,12 @@ TEST(AdxLogs, GiveTheListsOfTheirAdiTwins) {
        Adx("<RECORD><CALL>VE1A</CALL><DXCC>1</DXCC><CNTY>NS</CNTY></RECORD>\r\n"
            "<RECORD><CALL>K1AB</CALL></RECORD>\r\n<RECORD/>\r\n"),
        "<EOH>\r\n<CALL:4>VE1A <DXCC:1>1 <CNTY:2>NS <EOR>\r\n<CALL:4>K1AB <EOR>\r\n"},
+      {"a name from an attribute that could pass for a tag makes no field",
+       Adx("<RECORD><APP PROGRAMID=\"X &lt;DXCC:3>291 \" FIELDNAME=\"Y\">1</APP>"
+           "<USERDEF FIELDNAME=\"CNTY:2>ZZ\">AB</USERDEF><CNTY>OK</CNTY></RECORD>\r\n"
+           "<RECORD><DXCC>291</DXCC><USERDEF FIELDNAME=\"\">E</USERDEF><CNTY>YY</CNTY>"
+           "</RECORD>\r\n"),
+       "<EOH>\r\n<CNTY:2>OK <EOR>\r\n<DXCC:3>291 <CNTY:2>YY <EOR>\r\n"},
       {"a long value",
        Adx("<RECORD><DXCC>291</DXCC><CNTY>" + std::string(150, 'Q') + "</CNTY></RECORD>\r\n"),
        "<EOH>\r\n<DXCC:3>291 <CNTY:150>" + std::string(150, 'Q') + " <EOR>\r\n"},
