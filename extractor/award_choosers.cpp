@@ -19,10 +19,12 @@ QString CaptionOf(int box, const engine::AwardChoice& choice) {
   return choice == engine::DefaultAward(box) ? QString(kOldCaptions[box]) : Text(choice.Name());
 }
 
-// Whether `caption` is one the user did not give: empty, the switch's old caption, the name of
-// an award of the table, or the name of the award it counted.
+// Whether `caption` is one the user did not give: empty, the switch's old caption (in any case:
+// an empty caption is read back from the settings as "User2"), the name of an award of the
+// table, or the name of the award it counted.
 bool NotRenamed(const QString& caption, int box, const engine::AwardChoice& counted) {
-  if (caption.isEmpty() || caption == kOldCaptions[box] || caption == CaptionOf(box, counted)) {
+  if (caption.isEmpty() || caption.compare(kOldCaptions[box], Qt::CaseInsensitive) == 0 ||
+      caption == CaptionOf(box, counted)) {
     return true;
   }
   for (const engine::Award& award : engine::AwardTable()) {
@@ -77,7 +79,8 @@ void AwardChoosers::Set(int box, const engine::AwardChoice& choice) {
   }
   // A name longer than the box shows its start.
   chooser->lineEdit()->setCursorPosition(0);
-  if (NotRenamed(switches_[box]->text(), box, counted)) {
+  // A caption changes with the award only, and only one the user did not give.
+  if (!(counted == choice) && NotRenamed(switches_[box]->text(), box, counted)) {
     switches_[box]->setText(CaptionOf(box, choice));
   }
   bool defaults = true;
