@@ -51,9 +51,8 @@ class Channel {
   bool Put(Batch&& batch) {
     std::unique_lock lock(mutex_);
     const size_t size = batch.Weight();
-    changed_.wait(lock, [&] {
-      return stopped_ || full_.empty() || waitingBytes_ + size <= queueBytes_;
-    });
+    changed_.wait(lock,
+                  [&] { return stopped_ || full_.empty() || waitingBytes_ + size <= queueBytes_; });
     if (stopped_) return false;
     waitingBytes_ += size;
     full_.push_back(std::move(batch));
@@ -169,8 +168,8 @@ void Read(LineReader& reader, const std::string& wanted, const PipeSizes& sizes,
 // Stops the reading thread and waits for it, however the caller leaves.
 class ReadingThread {
  public:
-  ReadingThread(LineReader& reader, std::string wanted, const PipeSizes& sizes,
-                RecordSource source, Channel& channel)
+  ReadingThread(LineReader& reader, std::string wanted, const PipeSizes& sizes, RecordSource source,
+                Channel& channel)
       : wanted_(std::move(wanted)),
         sizes_(sizes),
         channel_(channel),

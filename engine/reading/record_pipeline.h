@@ -45,13 +45,13 @@ struct PipeHooks {
 };
 
 // `source` (ScanRecords unless given) on a second thread: the file is read and the records that
-// may hold `wanted` put together there, while the caller analyses the records before them. Every hook is called on
-// the caller's thread, in the order ScanRecords would call them, with records handed over in
-// batches of some tens of kilobytes of the log; `due` and `serve` are called at the end of each
-// batch only. An error of the reading (IoError) is thrown here once the records before it are
-// handed over; an exception from a hook stops the reading and goes on. When the caller stops,
-// the reading stops too, at the latest before its next block, even in a long stretch without a
-// record's end. The reader is used by the second thread until this returns. Memory holds
+// may hold `wanted` put together there, while the caller analyses the records before them. Every
+// hook is called on the caller's thread, in the order ScanRecords would call them, with records
+// handed over in batches of some tens of kilobytes of the log; `due` and `serve` are called at the
+// end of each batch only. An error of the reading (IoError) is thrown here once the records before
+// it are handed over; an exception from a hook stops the reading and goes on. When the caller
+// stops, the reading stops too, at the latest before its next block, even in a long stretch without
+// a record's end. The reader is used by the second thread until this returns. Memory holds
 // `sizes.queueBytes` of waiting records and the largest record, whatever the size of the log and
 // however slow the caller (a modal prompt during a run). `sizes.batchBytes` sets how many bytes
 // of the log a batch's records take at least (1: every record ends a batch, so that a caller may
