@@ -163,8 +163,8 @@ void RunAndCompare(MemoryFile& log, MemoryFile& output, const std::string& bytes
         [] { return true; }};
     try {
       Check(engine::PipeRecords(
-                reader, engine::EntityTagTail(adxState.entityTag), hooks,
-                {1 + bytes.size() % 200, 1 + bytes.size() % 53, 1 + bytes.size() % 3000},
+                reader, adxState.allEntities ? "" : engine::EntityTagTail(adxState.entityTag),
+                hooks, {1 + bytes.size() % 200, 1 + bytes.size() % 53, 1 + bytes.size() % 3000},
                 engine::ReadAdxRecords)
                 .has_value());
     } catch (const engine::AppError&) {
