@@ -24,22 +24,10 @@ constexpr Award kAwards[] = {
     {"WPX", "Prefixes (WPX)", "PFX", AwardRule::kUpper},
 };
 
-bool SameNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return AsciiUpper(x) == AsciiUpper(y);
-         });
-}
-
 bool IsFieldName(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
   });
-}
-
-std::string_view Trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 }  // namespace
@@ -61,9 +49,9 @@ AwardChoice DefaultAward(int box) {
 }
 
 std::optional<AwardChoice> ParseAwardChoice(std::string_view text) {
-  text = Trimmed(text);
+  text = TrimmedBlanks(text);
   for (const Award& award : kAwards) {
-    if (SameNoCase(text, award.id)) return AwardChoice{&award, {}};
+    if (EqualsNoCase(text, award.id)) return AwardChoice{&award, {}};
   }
   if (!IsFieldName(text)) return std::nullopt;
   std::string field(text);
@@ -73,9 +61,9 @@ std::optional<AwardChoice> ParseAwardChoice(std::string_view text) {
 }
 
 std::optional<AwardChoice> ChosenAward(std::string_view text) {
-  const std::string_view trimmed = Trimmed(text);
+  const std::string_view trimmed = TrimmedBlanks(text);
   for (const Award& award : kAwards) {
-    if (SameNoCase(trimmed, award.name)) return AwardChoice{&award, {}};
+    if (EqualsNoCase(trimmed, award.name)) return AwardChoice{&award, {}};
   }
   return ParseAwardChoice(trimmed);
 }

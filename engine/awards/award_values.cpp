@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\n";
-
 // The value of the field whose tag of `tagSize` bytes starts at `at`, as it stands; nothing
 // when the field is missing or its length is no number.
 std::optional<std::string_view> FieldAt(std::string_view record, size_t at, size_t tagSize) {
@@ -24,12 +22,6 @@ std::string FieldOf(const AwardChoice& choice) {
   return choice.award ? std::string(choice.award->field) : choice.field;
 }
 
-std::string_view Trim(std::string_view text) {
-  const size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
 std::string Upper(std::string_view text) {
   std::string upper(text);
   for (char& c : upper)
@@ -42,7 +34,7 @@ template <typename Item>
 void ForEachItem(std::string_view list, Item item) {
   for (size_t from = 0;;) {
     const size_t comma = list.find(',', from);
-    item(Trim(list.substr(
+    item(TrimmedBlanks(list.substr(
         from, comma == std::string_view::npos ? std::string_view::npos : comma - from)));
     if (comma == std::string_view::npos) return;
     from = comma + 1;
@@ -51,7 +43,7 @@ void ForEachItem(std::string_view list, Item item) {
 
 // A zone: digits only, 1 to `most`, written without leading zeros.
 void AddZone(std::string_view text, int most, std::vector<std::string>& values) {
-  text = Trim(text);
+  text = TrimmedBlanks(text);
   if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return;
   const size_t first = text.find_first_not_of('0');
   if (first == std::string_view::npos || text.size() - first > 2) return;
@@ -82,11 +74,11 @@ void AwardValues(const AwardChoice& choice, std::string_view record, const size_
   const AwardRule rule = choice.rule();
   if (rule == AwardRule::kGrid) {
     const std::optional<std::string_view> grids = FieldAt(record, at[0], tagSize);
-    if (grids && !Trim(*grids).empty()) {
+    if (grids && !TrimmedBlanks(*grids).empty()) {
       ForEachItem(*grids, [&](std::string_view square) { AddSquare(square, values); });
     } else if (const std::optional<std::string_view> square =
                    FieldAt(record, at[1], std::string_view("<GRIDSQUARE:").size())) {
-      AddSquare(Trim(*square), values);
+      AddSquare(TrimmedBlanks(*square), values);
     }
     return;
   }
@@ -94,11 +86,11 @@ void AwardValues(const AwardChoice& choice, std::string_view record, const size_
   if (!value) return;
   switch (rule) {
     case AwardRule::kUsCounty: {
-      std::string county = Upper(Trim(*value));
+      std::string county = Upper(TrimmedBlanks(*value));
       const size_t comma = county.find(',');
       if (comma != std::string::npos) {
-        county = std::string(Trim(county.substr(0, comma))) + "," +
-                 std::string(Trim(county.substr(comma + 1)));
+        county = std::string(TrimmedBlanks(county.substr(0, comma))) + "," +
+                 std::string(TrimmedBlanks(county.substr(comma + 1)));
       }
       if (!county.empty()) values.push_back(county);
       break;
@@ -111,15 +103,15 @@ void AwardValues(const AwardChoice& choice, std::string_view record, const size_
       break;
     case AwardRule::kParks:
       ForEachItem(*value, [&](std::string_view park) {
-        park = Trim(park.substr(0, park.find('@')));
+        park = TrimmedBlanks(park.substr(0, park.find('@')));
         if (!park.empty()) values.push_back(Upper(park));
       });
       break;
     case AwardRule::kUpper:
-      if (!Trim(*value).empty()) values.push_back(Upper(Trim(*value)));
+      if (!TrimmedBlanks(*value).empty()) values.push_back(Upper(TrimmedBlanks(*value)));
       break;
     default:  // a field typed by its name
-      if (!Trim(*value).empty()) values.emplace_back(Trim(*value));
+      if (!TrimmedBlanks(*value).empty()) values.emplace_back(TrimmedBlanks(*value));
       break;
   }
 }

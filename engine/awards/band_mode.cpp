@@ -107,15 +107,9 @@ constexpr ModeEntry kModes[] = {
 
 constexpr std::string_view kGroupNames[] = {"CW", "Phone", "Digital"};
 
-bool SameNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return AsciiUpper(x) == AsciiUpper(y);
-         });
-}
-
 const ModeEntry* FindMode(std::string_view name) {
   for (const ModeEntry& mode : kModes) {
-    if (SameNoCase(mode.name, name)) return &mode;
+    if (EqualsNoCase(mode.name, name)) return &mode;
   }
   return nullptr;
 }
@@ -150,7 +144,7 @@ std::span<const Band> Bands() {
 
 const Band* FindBand(std::string_view name) {
   for (const Band& band : kBands) {
-    if (SameNoCase(band.name, name)) return &band;
+    if (EqualsNoCase(band.name, name)) return &band;
   }
   return nullptr;
 }
@@ -176,7 +170,7 @@ ModeGroup GroupOf(std::string_view mode, std::string_view submode) {
 
 ContactFilter::ContactFilter(std::string_view band, std::string_view mode) : band_(FindBand(band)) {
   for (size_t i = 0; i < std::size(kGroupNames); ++i) {
-    if (SameNoCase(mode, kGroupNames[i])) group_ = static_cast<ModeGroup>(i);
+    if (EqualsNoCase(mode, kGroupNames[i])) group_ = static_cast<ModeGroup>(i);
   }
   if (group_ || FindMode(mode)) mode_ = mode;
 }
@@ -184,7 +178,7 @@ ContactFilter::ContactFilter(std::string_view band, std::string_view mode) : ban
 bool ContactFilter::BandPasses(std::optional<std::string_view> band,
                                std::optional<std::string_view> freq) const {
   if (!band_) return true;
-  if (band && !Trimmed(*band).empty()) return SameNoCase(Trimmed(*band), band_->name);
+  if (band && !Trimmed(*band).empty()) return EqualsNoCase(Trimmed(*band), band_->name);
   if (!freq) return false;
   const std::optional<double> mhz = Megahertz(*freq);
   return mhz && *mhz >= band_->lowerMHz && *mhz <= band_->upperMHz;
@@ -195,7 +189,7 @@ bool ContactFilter::ModePasses(std::optional<std::string_view> mode,
   if (mode_.empty()) return true;
   if (!mode || Trimmed(*mode).empty()) return false;
   if (group_) return GroupOf(*mode, submode.value_or("")) == *group_;
-  return SameNoCase(Trimmed(*mode), mode_) || (submode && SameNoCase(Trimmed(*submode), mode_));
+  return EqualsNoCase(Trimmed(*mode), mode_) || (submode && EqualsNoCase(Trimmed(*submode), mode_));
 }
 
 }  // namespace engine

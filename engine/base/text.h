@@ -19,6 +19,12 @@ inline char AsciiLower(char c) {
 // Whether `text` contains `tag`, comparing without regard to case; `tag` is given in lower case.
 bool ContainsNoCase(std::string_view text, std::string_view lowerTag);
 
+// Whether `a` and `b` are equal without regard to the case of a to z.
+bool EqualsNoCase(std::string_view a, std::string_view b);
+
+// `text` without the spaces, tabs, CRs and LFs at both ends.
+std::string_view TrimmedBlanks(std::string_view text);
+
 // `text` without the bytes from 0 to 32 at both ends.
 std::string_view TrimmedControls(std::string_view text);
 

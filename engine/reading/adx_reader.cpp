@@ -18,12 +18,7 @@ namespace engine {
 namespace {
 
 bool Named(const XML_Char* name, std::string_view wanted) {
-  const std::string_view given(name);
-  if (given.size() != wanted.size()) return false;
-  for (size_t i = 0; i < given.size(); ++i) {
-    if (AsciiUpper(given[i]) != wanted[i]) return false;
-  }
-  return true;
+  return EqualsNoCase(name, wanted);
 }
 
 [[noreturn]] void Invalid(const std::string& what, std::uint64_t line) {
@@ -261,12 +256,8 @@ std::string Narrowed(std::string_view start, bool bigEndian) {
   return narrow;
 }
 
-bool StartsWithNoCase(std::string_view text, std::string_view upper) {
-  if (text.size() < upper.size()) return false;
-  for (size_t i = 0; i < upper.size(); ++i) {
-    if (AsciiUpper(text[i]) != upper[i]) return false;
-  }
-  return true;
+bool StartsWithNoCase(std::string_view text, std::string_view start) {
+  return text.size() >= start.size() && EqualsNoCase(text.substr(0, start.size()), start);
 }
 
 bool IsBlank(char c) {

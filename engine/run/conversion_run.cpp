@@ -146,11 +146,11 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
   Collected collected;
   RunFindings findings;
   findings.bandOrMode = !choices.band.empty() || !choices.mode.empty();
+  const std::string output = host.OutputPath();
   try {
     std::optional<LineReader> reader;
     reader.emplace(source);
     // Nothing is read when the output can't be what the run writes.
-    const std::string output = host.OutputPath();
     if (const std::optional<std::string> problem = OutputProblem(source, output)) {
       host.ShowError(*problem);
       return;
@@ -162,15 +162,15 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
   }
   if (collected != Collected::kList) return;
   // The output is the one named now; one changed during the run is checked as at the start.
+  // Each box's own list goes after its caption, unless every box counts its default.
   const std::string finalOutput = host.OutputPath();
   if (list.Count() > 0) {
-    if (const std::optional<std::string> problem = OutputProblem(source, finalOutput)) {
-      host.ShowError(*problem);
-      return;
+    if (finalOutput != output) {
+      if (const std::optional<std::string> problem = OutputProblem(source, finalOutput)) {
+        host.ShowError(*problem);
+        return;
+      }
     }
-  }
-  // Each box's own list after its caption, unless every box counts its default.
-  if (list.Count() > 0) {
     AppendLines(finalOutput, list, choices.DefaultAwards() ? nullptr : &choices.captions);
   }
   host.HideProgress();

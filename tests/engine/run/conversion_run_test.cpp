@@ -540,3 +540,22 @@ TEST_F(RunTest, EachBoxOnAnAwardOfItsOwnWritesItsOwnList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RunTest, AnOutputChangedDuringARunToTheLogIsRefusedAtTheEnd) {
+  const std::string log = kHeader + "<DXCC:3>291 <CNTY:2>AB <EOR>\r\n";
+  Source(log);
+  host.onEvents = [&](std::int64_t) {
+    host.output = host.source;
+    return true;
+  };
+  Run();
+  ASSERT_EQ(host.errors.size(), 1u);
+  EXPECT_EQ(host.errors[0], "The output file is the ADIF source file:\n" + host.source +
+                                "\nChoose another output file.");
+  EXPECT_EQ(ReadFile(host.source), log);
+  EXPECT_TRUE(host.infos.empty());
+}
+
+}  // namespace
