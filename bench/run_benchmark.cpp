@@ -160,22 +160,19 @@ int main(int argc, char** argv) {
                5);
   }
   // The award list with many distinct values: one line each, half of them confirmed later.
-  benchmark::RegisterBenchmark(
-      "award list/100000 distinct values",
-      [](benchmark::State& s) {
-        for (auto _ : s) {
-          engine::ConversionState state;
-          engine::AwardList list;
-          for (int i = 0; i < 100000; ++i) {
-            engine::InsertAwardValue(list, state, "VALUE" + std::to_string(i), state.workedLabel);
-          }
-          for (int i = 0; i < 100000; i += 2) {
-            engine::InsertAwardValue(list, state, "value" + std::to_string(i),
-                                     state.confirmedLabel);
-          }
-          benchmark::DoNotOptimize(list.Sorted().size());
-        }
-      })
+  benchmark::RegisterBenchmark("award list/100000 distinct values",
+                               [](benchmark::State& s) {
+                                 for (auto _ : s) {
+                                   engine::AwardList list;
+                                   for (int i = 0; i < 100000; ++i) {
+                                     list.Insert("VALUE" + std::to_string(i), false);
+                                   }
+                                   for (int i = 0; i < 100000; i += 2) {
+                                     list.Insert("value" + std::to_string(i), true);
+                                   }
+                                   benchmark::DoNotOptimize(list.Sorted().size());
+                                 }
+                               })
       ->Unit(benchmark::kMillisecond)
       ->Iterations(3)
       ->UseRealTime();

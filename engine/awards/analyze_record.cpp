@@ -231,23 +231,6 @@ std::string_view EntityTagTail(std::string_view entityTag) {
   return entityTag.substr(i);
 }
 
-void InsertAwardValue(AwardList& list, const ConversionState& state, const std::string& value,
-                      const std::string& status) {
-  thread_local std::string line;
-  line.assign(value).append(kStatusSeparator);
-  const size_t base = line.size();
-  const std::string& worked = state.workedLabel;
-  if (status != worked) {
-    if (!list.Add(line.append(status))) return;
-    line.resize(base);
-    list.Remove(line.append(worked));
-    return;
-  }
-  if (list.Present(line.append(state.confirmedLabel))) return;
-  line.resize(base);
-  list.Add(line.append(worked));  // adds nothing when it is there
-}
-
 bool AnalyzeRecord(const ConversionState& state, AwardList& list, std::string_view text,
                    bool tailFound) {
   const std::string_view record = TrimmedControls(text);
@@ -298,8 +281,7 @@ bool AnalyzeRecord(const ConversionState& state, AwardList& list, std::string_vi
     }
     if (!value.empty()) values[box].push_back(std::move(value));
   }
-  const std::string& status =
-      IsConfirmed(record, tags, state) ? state.confirmedLabel : state.workedLabel;
+  const bool confirmed = IsConfirmed(record, tags, state);
 
   // While every box counts its default, one list as of old; otherwise each box's lines begin
   // with its number, so that its list stays apart from the others.
@@ -308,10 +290,10 @@ bool AnalyzeRecord(const ConversionState& state, AwardList& list, std::string_vi
   for (int box = 0; box < 3; ++box) {
     for (const std::string& value : values[box]) {
       if (oneList) {
-        InsertAwardValue(list, state, value, status);
+        list.Insert(value, confirmed);
       } else {
         line.assign(1, static_cast<char>(kFirstListMark + box)).append(value);
-        InsertAwardValue(list, state, line, status);
+        list.Insert(line, confirmed);
       }
     }
   }

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-// The text between a value and its status in an award line.
-inline constexpr std::string_view kStatusSeparator = "     - ";
 // When the boxes do not all count their defaults, each box keeps a list of its own: its lines
 // begin with one byte, this for the first box and the next values for the others, which sorts
 // the lists in box order and is never written.
@@ -16,10 +14,11 @@ inline constexpr char kFirstListMark = 1;
 
 // Analyses the record text `record` with the bytes 0 to 32 at both ends left out: when it holds
 // the entity tag (or every entity is wanted), adds one line for each value of each switched-on
-// box's award, marked with the Worked or Confirmed label. Throws AppError for a field length that
-// is not a number; the record then adds nothing. `tailFound` tells that the caller has found
-// EntityTagTail in the record's lines already, so that the quick search for it is not made again.
-// Returns whether the record is a contact of the entity, made on the band and in the mode chosen.
+// box's award, worked or confirmed (the list's labels name them). Throws AppError for a field
+// length that is not a number; the record then adds nothing. `tailFound` tells that the caller has
+// found EntityTagTail in the record's lines already, so that the quick search for it is not made
+// again. Returns whether the record is a contact of the entity, made on the band and in the mode
+// chosen.
 bool AnalyzeRecord(const ConversionState& state, AwardList& list, std::string_view record,
                    bool tailFound = false);
 
@@ -27,10 +26,5 @@ bool AnalyzeRecord(const ConversionState& state, AwardList& list, std::string_vi
 // some place, the tag leaves this part unchanged in the record itself, so a record without it
 // can't hold the tag; nor can the raw lines of one, as the part holds no line end or space.
 std::string_view EntityTagTail(std::string_view entityTag);
-
-// Adds the line of `value` with `status`, keeping one line per value: a confirmed line replaces
-// the worked line of the same value, and a worked line is not added beside a confirmed one.
-void InsertAwardValue(AwardList& list, const ConversionState& state, const std::string& value,
-                      const std::string& status);
 
 }  // namespace engine

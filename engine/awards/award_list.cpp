@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
+
+#include "engine/base/text.h"
 
 namespace engine {
 namespace {
@@ -24,24 +27,24 @@ inline std::uint64_t Mix(std::uint64_t h, std::uint64_t word) {
   return h ^ (h >> 32);
 }
 
-// Folds `line` into a buffer reused between calls and hashes it, eight bytes at a time.
-std::string_view Folded(std::string_view line, std::uint64_t& hash) {
+// Folds `value` into a buffer reused between calls and hashes it, eight bytes at a time.
+std::string_view Folded(std::string_view value, std::uint64_t& hash) {
   thread_local std::string key;
-  key.resize(line.size());
+  key.resize(value.size());
   char* out = key.data();
-  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ line.size();
+  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ value.size();
   size_t i = 0;
-  for (; i + 8 <= line.size(); i += 8) {
+  for (; i + 8 <= value.size(); i += 8) {
     std::uint64_t word;
-    std::memcpy(&word, line.data() + i, 8);
+    std::memcpy(&word, value.data() + i, 8);
     word = FoldWord(word);
     std::memcpy(out + i, &word, 8);
     h = Mix(h, word);
   }
   std::uint64_t tail = 0;
-  std::memcpy(&tail, line.data() + i, line.size() - i);
+  std::memcpy(&tail, value.data() + i, value.size() - i);
   tail = FoldWord(tail);
-  std::memcpy(out + i, &tail, line.size() - i);
+  std::memcpy(out + i, &tail, value.size() - i);
   h = (h ^ tail) * 0xC4CEB9FE1A85EC53ull;
   hash = h ^ (h >> 29);
   return key;
@@ -51,18 +54,36 @@ inline std::uint64_t Tag(std::uint64_t hash) {
   return hash & 0xFFFFFFFF00000000ull;
 }
 
+std::string FoldedCopy(std::string_view text) {
+  std::string folded(text);
+  for (char& c : folded)
+    c = AsciiUpper(c);
+  return folded;
+}
+
 }  // namespace
 
 void AwardList::Clear() {
   entries_.clear();
   keys_.clear();
+  spellings_.clear();
   slots_.clear();
   count_ = 0;
+  confirmedCount_ = 0;
+  lines_.clear();
   sorted_.clear();
   sortedValid_ = true;
 }
 
-AwardList::Entry* AwardList::Find(std::string_view key, std::uint64_t hash, size_t& slot) const {
+void AwardList::SetLabels(std::string_view worked, std::string_view confirmed) {
+  Clear();
+  worked_.assign(worked);
+  confirmed_.assign(confirmed);
+  upgrades_ = !EqualsNoCase(worked_, confirmed_);
+}
+
+const AwardList::Entry* AwardList::Find(std::string_view key, std::uint64_t hash,
+                                        size_t& slot) const {
   if (slots_.empty()) return nullptr;
   const size_t mask = slots_.size() - 1;
   const std::uint64_t tag = Tag(hash);
@@ -70,25 +91,12 @@ AwardList::Entry* AwardList::Find(std::string_view key, std::uint64_t hash, size
     const std::uint64_t content = slots_[slot];
     if (content == 0) return nullptr;
     if (Tag(content) != tag) continue;
-    Entry& entry = entries_[(content & 0xFFFFFFFFu) - 1];
+    const Entry& entry = entries_[(content & 0xFFFFFFFFu) - 1];
     if (entry.hash == hash && KeyOf(entry) == key) return &entry;
   }
 }
 
 void AwardList::Grow() {
-  // Removed entries go, and their folded lines with them.
-  std::string keys;
-  std::vector<Entry> kept;
-  kept.reserve(entries_.size());
-  for (Entry& entry : entries_) {
-    if (!entry.present) continue;
-    const std::string_view key = KeyOf(entry);
-    entry.keyAt = keys.size();
-    keys.append(key);
-    kept.push_back(std::move(entry));
-  }
-  entries_ = std::move(kept);
-  keys_ = std::move(keys);
   size_t size = 64;
   while (size < entries_.size() * 4)
     size *= 2;
@@ -101,62 +109,87 @@ void AwardList::Grow() {
   }
 }
 
-bool AwardList::Add(std::string_view line) {
-  std::uint64_t hash;
-  const std::string_view key = Folded(line, hash);
+bool AwardList::InsertFolded(std::string_view key, std::uint64_t hash, std::string_view value,
+                             bool confirmed) {
   size_t slot = 0;
-  if (Entry* entry = Find(key, hash, slot)) {
-    if (entry->present) return false;
-    entry->line.assign(line);
-    entry->present = true;
+  if (const Entry* found = Find(key, hash, slot)) {
+    if (!confirmed || found->confirmed || !upgrades_) return false;
+    Entry& entry = entries_[static_cast<size_t>(found - entries_.data())];
+    entry.confirmed = true;
+    ++confirmedCount_;
+    if (SpellingOf(entry) != value) {
+      entry.spellingAt = spellings_.size();
+      spellings_.append(value);
+    }
   } else {
     if ((entries_.size() + 1) * 2 > slots_.size()) {
       Grow();
       Find(key, hash, slot);
     }
-    entries_.push_back({keys_.size(), key.size(), hash, std::string(line), true});
+    entries_.push_back({keys_.size(), key.size(), hash, spellings_.size(), confirmed});
     keys_.append(key);
+    spellings_.append(value);
     slots_[slot] = Tag(hash) | entries_.size();
+    ++count_;
+    if (confirmed) ++confirmedCount_;
   }
-  ++count_;
   sortedValid_ = false;
   return true;
+}
+
+bool AwardList::Insert(std::string_view value, bool confirmed) {
+  std::uint64_t hash;
+  const std::string_view key = Folded(value, hash);
+  return InsertFolded(key, hash, value, confirmed);
+}
+
+void AwardList::Merge(const AwardList& later) {
+  for (const Entry& entry : later.entries_)
+    InsertFolded(later.KeyOf(entry), entry.hash, later.SpellingOf(entry), entry.confirmed);
 }
 
 bool AwardList::Present(std::string_view line) const {
-  std::uint64_t hash;
-  size_t slot;
-  const std::string_view key = Folded(line, hash);
-  const Entry* entry = Find(key, hash, slot);
-  return entry && entry->present;
-}
-
-bool AwardList::Remove(std::string_view line) {
-  std::uint64_t hash;
-  size_t slot;
-  const std::string_view key = Folded(line, hash);
-  Entry* entry = Find(key, hash, slot);
-  if (!entry || !entry->present) return false;
-  entry->present = false;
-  entry->line.clear();
-  --count_;
-  sortedValid_ = false;
-  return true;
+  for (const bool confirmed : {false, true}) {
+    const std::string& label = confirmed ? confirmed_ : worked_;
+    const size_t tail = kStatusSeparator.size() + label.size();
+    if (line.size() < tail) continue;
+    const std::string_view end = line.substr(line.size() - tail);
+    if (!end.starts_with(kStatusSeparator) ||
+        !EqualsNoCase(end.substr(kStatusSeparator.size()), label))
+      continue;
+    std::uint64_t hash;
+    size_t slot;
+    const std::string_view key = Folded(line.substr(0, line.size() - tail), hash);
+    const Entry* entry = Find(key, hash, slot);
+    if (entry && (entry->confirmed == confirmed || !upgrades_)) return true;
+  }
+  return false;
 }
 
 const std::vector<const std::string*>& AwardList::Sorted() const {
   if (!sortedValid_) {
-    std::vector<const Entry*> present;
-    present.reserve(count_);
+    // Sorted by the folded lines: the label after the value counts where one value begins
+    // another.
+    const std::string foldedWorked = std::string(kStatusSeparator) + FoldedCopy(worked_);
+    const std::string foldedConfirmed = std::string(kStatusSeparator) + FoldedCopy(confirmed_);
+    std::vector<std::string> folded;
+    folded.reserve(entries_.size());
+    lines_.clear();
+    lines_.reserve(entries_.size());
     for (const Entry& entry : entries_) {
-      if (entry.present) present.push_back(&entry);
+      folded.emplace_back(KeyOf(entry)).append(entry.confirmed ? foldedConfirmed : foldedWorked);
+      lines_.emplace_back(SpellingOf(entry))
+          .append(kStatusSeparator)
+          .append(entry.confirmed ? confirmed_ : worked_);
     }
-    std::sort(present.begin(), present.end(),
-              [this](const Entry* a, const Entry* b) { return KeyOf(*a) < KeyOf(*b); });
+    std::vector<size_t> order(entries_.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return folded[a] < folded[b]; });
     sorted_.clear();
-    sorted_.reserve(present.size());
-    for (const Entry* entry : present)
-      sorted_.push_back(&entry->line);
+    sorted_.reserve(order.size());
+    for (size_t index : order)
+      sorted_.push_back(&lines_[index]);
     sortedValid_ = true;
   }
   return sorted_;

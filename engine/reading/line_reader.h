@@ -47,6 +47,8 @@ class LineReader {
   std::int64_t Position() const { return fileRead_ - static_cast<std::int64_t>(end_ - pos_); }
   // The file's size when it was opened.
   std::int64_t Size() { return file_.Size(); }
+  // The file read, for a reading of the rest otherwise than through this reader.
+  files::File& file() { return file_; }
 
  private:
   bool Fill();

@@ -5,6 +5,7 @@
 
 #include "engine/awards/analyze_record.h"
 #include "engine/awards/entity_tag.h"
+#include "engine/files/file_map.h"
 #include "engine/files/io_error.h"
 #include "engine/reading/adx_reader.h"
 #include "engine/reading/header_search.h"
@@ -14,6 +15,7 @@
 #include "engine/run/event_pacer.h"
 #include "engine/run/output_check.h"
 #include "engine/run/output_file.h"
+#include "engine/run/record_workers.h"
 #include "engine/run/summary.h"
 
 namespace engine {
@@ -64,7 +66,7 @@ class Servings {
 // entity is the one selected now.
 void Begin(RunHost& host, ConversionState& state, AwardList& list, std::int64_t size) {
   host.SetProgressMaximum(size);
-  list.Clear();
+  list.SetLabels(state.workedLabel, state.confirmedLabel);
   state.entityTag = BuildEntityTag(host.SelectedCountryLine());
 }
 
@@ -99,12 +101,29 @@ Collected CollectAwards(RunHost& host, ConversionState& choices, AwardList& list
   const std::int64_t size = reader->Size();
   host.ShowProgress();
 
-  // The records are read a block at a time on a second thread, an ADI log's by the record
-  // scanner and an ADX log's by its parser; only those that may hold the entity are put together
-  // there and analysed here. Pending events are served before the first record, then now and
-  // then (after every record when the interval is zero), and once more with a full bar at the
-  // end.
   Servings servings(host);
+  if (records == ScanRecords && files::CanMap(reader->file())) {
+    // An ADI log is read where the system keeps it, by two workers, each on a part of its own;
+    // pending events are served before the first record, then by the run's interval (all the
+    // time when it is zero) while they work, and once more with a full bar at the end.
+    const std::int64_t from = reader->Position();
+    if (reader->AtEnd()) return servings.End(from, size) ? Collected::kList : Collected::kStopped;
+    if (!servings.At(from)) return Collected::kStopped;
+    WorkerCounts counts;
+    const WorkerHooks hooks{host.EventInterval(),
+                            [&](std::int64_t position) { return servings.At(position); }};
+    const std::optional<std::int64_t> end =
+        ReadWithWorkers(reader->file(), from, size, choices, list, hooks, counts);
+    findings.recordsRead = counts.records;
+    findings.ofTheEntity = counts.ofTheEntity;
+    return servings.End(end, size) ? Collected::kList : Collected::kStopped;
+  }
+
+  // Otherwise the records are read a block at a time on a second thread, an ADI log's by the
+  // record scanner and an ADX log's by its parser; only those that may hold the entity are put
+  // together there and analysed here. Pending events are served before the first record, then
+  // now and then (after every record when the interval is zero), and once more with a full bar
+  // at the end.
   const PipeHooks hooks{
       [&](size_t bytes) { return servings.Due(bytes); },
       [&](std::int64_t position) { return servings.At(position); },
@@ -175,9 +194,7 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
   }
   host.HideProgress();
   findings.lines = list.Count();
-  const std::string confirmed = std::string(kStatusSeparator) + choices.confirmedLabel;
-  for (const std::string* line : list.Sorted())
-    findings.confirmed += line->ends_with(confirmed) ? 1 : 0;
+  findings.confirmed = list.ConfirmedCount();
   host.ShowInformation(SummaryText(findings));
 }
 

@@ -1,17 +1,30 @@
 #include "support/read_fault.h"
 
+#include <sys/mman.h>
 #include <sys/types.h>
 
 #include <atomic>
 #include <cerrno>
 
 extern "C" ssize_t __real_read(int fd, void* buffer, size_t size);
+extern "C" void* __real_mmap(void* address, size_t size, int protection, int flags, int fd,
+                             off_t offset);
 
 namespace {
 std::atomic<int> goodReadsLeft = -1;  // -1: no fault (reads may come from a second thread)
 std::atomic<size_t> mostPerRead = 0;  // 0: as many bytes as asked
 std::atomic<size_t> bytesRead = 0;
+std::atomic<bool> mapsRefused = false;
 }  // namespace
+
+extern "C" void* __wrap_mmap(void* address, size_t size, int protection, int flags, int fd,
+                             off_t offset) {
+  if (mapsRefused && fd >= 0) {
+    errno = ENODEV;
+    return MAP_FAILED;
+  }
+  return __real_mmap(address, size, protection, flags, fd, offset);
+}
 
 extern "C" ssize_t __wrap_read(int fd, void* buffer, size_t size) {
   if (goodReadsLeft == 0) {
@@ -32,6 +45,9 @@ void FailReadsAfter(int goodReads) {
 }
 void ClearReadFault() {
   goodReadsLeft = -1;
+}
+void RefuseMaps(bool refused) {
+  mapsRefused = refused;
 }
 void ShortReads(size_t most) {
   mostPerRead = most;

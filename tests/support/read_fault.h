@@ -14,6 +14,10 @@ void ClearReadFault();
 // pipe, a network share or a slow disk may.
 void ShortReads(size_t most);
 
+// Makes the program's own mappings of files (linked with -Wl,--wrap=mmap) fail as on a file
+// system that has none, until RefuseMaps(false).
+void RefuseMaps(bool refused);
+
 // How many bytes the program's own reads have returned since the last ResetBytesRead().
 size_t BytesRead();
 void ResetBytesRead();

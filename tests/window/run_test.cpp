@@ -278,14 +278,39 @@ TEST_F(RunWindowTest, ServedByTimeACloseWhileTheRecordsAreReadEndsTheRun) {
 #ifndef _WIN32  // a read that fails: through a wrapper of read()
 TEST_F(RunWindowTest, ServedByTimeAReadFailingWhileTheRecordsAreReadShowsItsError) {
   UseOwnIntervalOn(200000, " ");
-  // The reading of the records fails after a few blocks: the message of a source that can't
-  // be read.
+  // A log on a file system without mappings is read a block at a time; that reading fails after
+  // a few blocks: the message of a source that can't be read.
+  testing_support::RefuseMaps(true);
   testing_support::FailReadsAfter(3);
   const Shown shown = Start();
   testing_support::ClearReadFault();
+  testing_support::RefuseMaps(false);
   EXPECT_EQ(shown.text, "Cannot open file " + Edit("Edit1")->text() + ".");
   EXPECT_FALSE(form->running());
   EXPECT_FALSE(Exists(folder.File("out.txt")));
+}
+
+TEST_F(RunWindowTest, ServedByTimeALogShortenedWhileTheRecordsAreReadShowsItsError) {
+  // Another program cuts the log short once the bar shows, before the records are read: what
+  // the run had of it is gone, and it says so instead of writing a list of part of the log.
+  UseOwnIntervalOn(200000, " ");
+  auto* bar = Get<QProgressBar>("ProgressBar1");
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (bar->isVisible()) {
+      watch.stop();
+      std::filesystem::resize_file(folder.File("log.adi"), 5000);
+    }
+  });
+  watch.start(0);
+  const Shown shown = Start();
+  EXPECT_EQ(shown.text, "Cannot open file " + Edit("Edit1")->text() + ".");
+  EXPECT_FALSE(form->running());
+  EXPECT_FALSE(bar->isVisible());
+  EXPECT_FALSE(Exists(folder.File("out.txt")));
+  // The program goes on: the log as it is now gives its list.
+  EXPECT_EQ(Start().caption, "Information");
+  EXPECT_TRUE(Exists(folder.File("out.txt")));
 }
 #endif
 

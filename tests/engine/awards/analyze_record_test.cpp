@@ -175,14 +175,12 @@ TEST_F(AnalyzeRecordTest, OneLinePerValueWhateverTheOrder) {
   EXPECT_EQ(Lines(), (std::vector<std::string>{C("A"), C("B"), W("c")}));
 }
 
-TEST_F(AnalyzeRecordTest, LabelsInForceAtEachRecord) {
-  Analyze("<DXCC:3>291 <CNTY:1>A <EOR>");
-  state.workedLabel = "Gearbeitet";
-  state.confirmedLabel = "Bestaetigt";
+TEST_F(AnalyzeRecordTest, LinesCarryTheLabelsOfTheList) {
+  // A run gives the list the labels it starts with.
+  list.SetLabels("Gearbeitet", "Bestaetigt");
   Analyze("<DXCC:3>291 <CNTY:1>B <EOR>");
   Analyze("<DXCC:3>291 <CNTY:1>C <QSL_RCVD:1>Y <EOR>");
-  EXPECT_EQ(Lines(),
-            (std::vector<std::string>{W("A"), "B     - Gearbeitet", "C     - Bestaetigt"}));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"B     - Gearbeitet", "C     - Bestaetigt"}));
 }
 
 TEST_F(AnalyzeRecordTest, BadLengthStopsAndAddsNothingOfTheRecord) {

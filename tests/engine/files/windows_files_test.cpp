@@ -74,7 +74,7 @@ TEST(WindowsFiles, OutputHeldOpenByAnotherProgram) {
   const std::string out = dir.File("out.txt");
   WriteFile(out, "old\r\n");
   engine::AwardList list;
-  list.Add("A     - Worked");
+  list.Insert("A", false);
   {
     Held writer(out, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
     ASSERT_TRUE(writer.ok());
@@ -91,7 +91,7 @@ TEST(WindowsFiles, OutputHeldOpenByAnotherProgram) {
 TEST(WindowsFiles, ErrorNumbersAndTheirTexts) {
   TempDir dir;
   engine::AwardList list;
-  list.Add("A     - Worked");
+  list.Insert("A", false);
   EXPECT_EQ(ErrorOf([&] { engine::LineReader reader(dir.File("missing.adi")); }), "File not found");
   EXPECT_EQ(ErrorOf([&] { engine::LineReader reader(dir.File("no/such/log.adi")); }),
             "Invalid filename");
@@ -168,7 +168,7 @@ TEST(WindowsFiles, FilesHeldForAMomentByAnotherProgramAreWaitedFor) {
   const std::string out = dir.File("out.txt");
   WriteFile(out, "old\r\n");
   engine::AwardList list;
-  list.Add("A     - Worked");
+  list.Insert("A", false);
   {
     HeldForAMoment other(out, 200, dir.File("held-out"));
     ASSERT_TRUE(other.started());
@@ -216,7 +216,7 @@ TEST(WindowsFiles, DevicesAndPipesAreRefusedWithoutWaiting) {
     ASSERT_NE(servers.back(), INVALID_HANDLE_VALUE);
   }
   engine::AwardList list;
-  list.Add("A     - Worked");
+  list.Insert("A", false);
   for (const std::string& name : {std::string("NUL"), pipe}) {
     EXPECT_EQ(ErrorOf([&] { engine::LineReader reader(name); }), "File access denied") << name;
     EXPECT_EQ(ErrorOf([&] { engine::AppendLines(name, list); }), "File access denied") << name;
@@ -280,7 +280,7 @@ TEST(WindowsFiles, ShortNamesInADeepCurrentFolderAreExtended) {
     EXPECT_TRUE(engine::files::ExtendedPath(c.path) == c.expected) << c.what;
   // A file written through such a name lands where the full path says.
   engine::AwardList list;
-  list.Add("A     - Worked");
+  list.Insert("A", false);
   engine::AppendLines("out.txt", list);
   SetCurrentDirectoryW(before);
   EXPECT_EQ(ReadFile(folder + "/out.txt"), "A     - Worked\r\n");
@@ -304,7 +304,7 @@ TEST(WindowsFiles, RunAndSettingsWithLongPaths) {
   engine::LineReader reader(log);
   EXPECT_EQ(reader.ReadLine(), "<EOH>");
   engine::AwardList list;
-  list.Add("AB     - Worked");
+  list.Insert("AB", false);
   engine::AppendLines(out, list);
   engine::AppendLines(out, list);
   EXPECT_EQ(ReadFile(out), "AB     - Worked\r\nAB     - Worked\r\n");

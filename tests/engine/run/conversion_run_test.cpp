@@ -76,9 +76,9 @@ TEST_F(RunTest, WholeRunWritesSortedListAndSummary) {
   const auto size = static_cast<std::int64_t>(ReadFile(host.source).size());
   EXPECT_EQ(host.progressMaximum, size);
   EXPECT_EQ(host.progressPosition, size);
-  // Served after each of the three header lines, before the first record, after each of the
-  // four records, and with the full bar.
-  EXPECT_EQ(host.eventRounds, 9);
+  // Served after each of the three header lines, before the first record, while the records are
+  // read (as often as the interval lets: here all the time), and with the full bar.
+  EXPECT_GE(host.eventRounds, 5);
   EXPECT_FALSE(host.progressVisible);
   EXPECT_EQ(state.entityTag, "<DXCC:3>291");
 }
@@ -192,7 +192,7 @@ TEST_F(RunTest, EmptyPathsStopBeforeAnything) {
 
 TEST_F(RunTest, UnopenableSourceChangesNothing) {
   // The run stops before anything is changed: the list of the last run and the tag stay.
-  list.Add("FROM THE LAST RUN     - Worked");
+  list.Insert("FROM THE LAST RUN", false);
   state.entityTag = "<DXCC:1>1";
   EXPECT_EQ(RunExpectingError(), "Cannot open file " + host.source);
   host.source = dir.path();
@@ -217,7 +217,7 @@ TEST_F(RunTest, HeaderEndNotFound) {
   };
   for (const std::string& bytes : cases) {
     Source(bytes);
-    list.Add("stale line");
+    list.Insert("stale line", false);
     host.errors.clear();
     Run();
     EXPECT_EQ(host.errors, std::vector<std::string>{"<EOH> not found - no valid ADIF file!"});
@@ -354,7 +354,7 @@ TEST_F(RunTest, CloseAtTheFinalServingWritesNothing) {
 
 TEST_F(RunTest, StopInTheHeaderSearchChangesNothing) {
   Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n");
-  list.Add("FROM AN EARLIER RUN     - Worked");
+  list.Insert("FROM AN EARLIER RUN", false);
   host.onEvents = [](std::int64_t) { return false; };
   Run();
   EXPECT_EQ(host.eventRounds, 1);
@@ -416,7 +416,7 @@ TEST_F(RunTest, TooManyOpenFiles) {
   // Every descriptor used up under a small limit: the source can't be opened, which is the
   // message of a source that can't be opened, and nothing changes.
   Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n");
-  list.Add("FROM THE LAST RUN     - Worked");
+  list.Insert("FROM THE LAST RUN", false);
   rlimit old{};
   getrlimit(RLIMIT_NOFILE, &old);
   std::vector<int> held;

@@ -21,8 +21,8 @@ using testing_support::WriteFile;
 
 engine::AwardList TwoLines() {
   engine::AwardList list;
-  list.Add("B     - Worked");
-  list.Add("A     - Confirm.");
+  list.Insert("B", false);
+  list.Insert("A", true);
   return list;
 }
 
@@ -145,7 +145,7 @@ void WithFileSizeLimit(rlim_t limit, F body) {
 TEST(AppendLines, FailedWriteRestoresTheFile) {
   engine::AwardList many;
   for (int i = 0; i < 20000; ++i)
-    many.Add("VALUE" + std::to_string(i) + "     - Worked");
+    many.Insert("VALUE" + std::to_string(i), false);
   TempDir dir;
   const std::string before =
       "kept line\r\n\x1A"
@@ -172,7 +172,7 @@ TEST(AppendLines, FailedWriteRestoresTheFile) {
 TEST(AppendLines, FailedWriteThroughALinkRemovesOnlyTheCreatedTarget) {
   engine::AwardList many;
   for (int i = 0; i < 20000; ++i)
-    many.Add("VALUE" + std::to_string(i) + "     - Worked");
+    many.Insert("VALUE" + std::to_string(i), false);
   TempDir dir;
   std::filesystem::create_symlink("target.txt", dir.File("out.txt"));
   WithFileSizeLimit(100'000, [&] {

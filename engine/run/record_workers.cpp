@@ -1,0 +1,134 @@
+#include "engine/run/record_workers.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+#include "engine/awards/analyze_record.h"
+
+namespace engine {
+namespace {
+
+// One worker's part of the log and what it found there; apart from the other's in memory.
+struct alignas(64) Worker {
+  std::int64_t from = 0, to = 0;
+  std::atomic<std::int64_t> passed{0};
+  AwardList* list = nullptr;
+  std::int64_t ofTheEntity = 0;
+  std::optional<PartEnd> end;
+  std::exception_ptr error;
+};
+
+// The end of the workers, for the caller waiting on them.
+class Finish {
+ public:
+  void Done() {
+    std::lock_guard lock(mutex_);
+    ++done_;
+    changed_.notify_all();
+  }
+  // Waits up to `wait` for every worker; true when they are done.
+  bool Wait(std::chrono::nanoseconds wait, int workers) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, wait, [&] { return done_ == workers; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int done_ = 0;
+};
+
+void Work(files::File& file, Worker& worker, std::string_view wanted,
+          const ConversionState& choices, const std::atomic<bool>& stop, size_t viewSize) {
+  const PartHooks hooks{[&](std::string_view text) {
+                          if (AnalyzeRecord(choices, *worker.list, text, /*tailFound=*/true))
+                            ++worker.ofTheEntity;
+                        },
+                        &stop, &worker.passed};
+  try {
+    worker.end = ScanMappedPart(file, worker.from, worker.to, wanted, hooks, viewSize);
+  } catch (...) {
+    worker.error = std::current_exception();
+  }
+}
+
+}  // namespace
+
+std::optional<std::int64_t> ReadWithWorkers(files::File& file, std::int64_t from, std::int64_t to,
+                                            const ConversionState& choices, AwardList& list,
+                                            const WorkerHooks& hooks, WorkerCounts& counts,
+                                            const WorkerSizes& sizes) {
+  const std::string wanted(choices.allEntities ? "" : EntityTagTail(choices.entityTag));
+  const std::int64_t split = FindPartStart(
+      file, std::min(to, from + sizes.splitFrom.value_or((to - from) / 2)), to, sizes.viewSize);
+  AwardList second;
+  second.SetLabels(choices.workedLabel, choices.confirmedLabel);
+  Worker workers[2];
+  workers[0].from = from;
+  workers[0].to = split;
+  workers[0].list = &list;
+  workers[1].from = split;
+  workers[1].to = to;
+  workers[1].list = &second;
+
+  // The first part's error, or its Ctrl-Z, makes the second part's reading needless.
+  std::atomic<bool> stop{false}, stopSecond{false};
+  Finish finish;
+  std::thread threads[2];
+  const auto start = [&](int i, const std::atomic<bool>& stopping) {
+    threads[i] = std::thread([&, i] {
+      Work(file, workers[i], wanted, choices, stopping, sizes.viewSize);
+      if (i == 0 && (workers[0].error || (workers[0].end && workers[0].end->ctrlZ)))
+        stopSecond = true;
+      finish.Done();
+    });
+  };
+  // Each worker stops when the caller stops; the second also when the first part is the end.
+  struct Joined {
+    std::thread* threads;
+    std::atomic<bool>& stop;
+    std::atomic<bool>& stopSecond;
+    ~Joined() {
+      stop = true;
+      stopSecond = true;
+      for (int i = 0; i < 2; ++i)
+        if (threads[i].joinable()) threads[i].join();
+    }
+  } joined{threads, stop, stopSecond};
+  // The second worker stops with either flag: it watches its own, which the caller's stop sets.
+  start(0, stop);
+  start(1, stopSecond);
+  bool stopped = false;
+  while (!finish.Wait(hooks.interval, 2)) {
+    const std::int64_t position = from + workers[0].passed.load(std::memory_order_relaxed) +
+                                  workers[1].passed.load(std::memory_order_relaxed);
+    if (!hooks.serve(position)) {
+      stopped = true;
+      break;
+    }
+  }
+  stop = true;
+  stopSecond = true;
+  for (std::thread& thread : threads)
+    thread.join();
+  if (stopped) return std::nullopt;
+
+  const Worker& first = workers[0];
+  counts.records = first.end ? first.end->records : 0;
+  counts.ofTheEntity = first.ofTheEntity;
+  if (first.error) std::rethrow_exception(first.error);
+  if (!first.end) return std::nullopt;
+  if (first.end->ctrlZ || split >= to) return first.end->dataEnd;
+  const Worker& next = workers[1];
+  list.Merge(second);
+  counts.records += next.end ? next.end->records : 0;
+  counts.ofTheEntity += next.ofTheEntity;
+  if (next.error) std::rethrow_exception(next.error);
+  if (!next.end) return std::nullopt;
+  return next.end->dataEnd;
+}
+
+}  // namespace engine
