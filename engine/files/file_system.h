@@ -17,8 +17,6 @@ std::string ErrorText(int error);
 // The error number for a file found shorter than it was a moment before: an I/O error.
 int UnexpectedEndError();
 
-class MappedView;
-
 // An open file; closed when destroyed.
 class File {
  public:
@@ -55,8 +53,6 @@ class File {
   friend File CreateNew(const std::string&);
   friend File CreateTempBeside(const std::string&, std::string&);
   friend bool RemoveOpen(File&, const std::string&);
-  friend bool CanMap(File&);
-  friend MappedView MapView(File&, std::int64_t, size_t);
 
   static constexpr std::intptr_t kClosed = -1;
   explicit File(std::intptr_t handle) : handle_(handle) {}

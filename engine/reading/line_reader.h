@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "engine/files/file_system.h"
+#include "engine/reading/raw_source.h"
 
 namespace engine {
 
 // Reads a text file line by line. A line ends at a carriage return, a carriage return and line
 // feed, or a lone line feed; the byte 26 (Ctrl-Z) ends the data; the end of the file ends the
 // last line. Every other byte, zero included, belongs to the line. Lines have no length limit.
-class LineReader {
+class LineReader : public RawSource {
  public:
   // How many bytes are read from the file at a time, unless a caller says otherwise.
   static constexpr size_t kBufferSize = 1 << 17;
@@ -20,7 +21,7 @@ class LineReader {
   // Opens `path` for reading; throws IoError when it can't. `bufferSize` sets how many bytes
   // are read from the file at a time (tests make it small, so that lines cross its ends).
   explicit LineReader(const std::string& path, size_t bufferSize = kBufferSize);
-  ~LineReader();
+  ~LineReader() override;
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
@@ -33,7 +34,7 @@ class LineReader {
   // Reads up to `size` bytes of the data that follows the lines read so far into `buffer`: what
   // is buffered first, then straight from the file; stops before a Ctrl-Z. 0 at the end of the
   // data. For reading the rest otherwise than by lines: no line is read after it.
-  size_t ReadRaw(char* buffer, size_t size);
+  size_t ReadRaw(char* buffer, size_t size) override;
 
   // The data that follows, as far as the buffer holds it (reading a block when it is empty),
   // without taking it: empty at the end of the data.
@@ -44,10 +45,12 @@ class LineReader {
   void ReadCtrlZAsData() { ctrlZEnds_ = false; }
 
   // How many bytes of the file the lines and data handed out so far took.
-  std::int64_t Position() const { return fileRead_ - static_cast<std::int64_t>(end_ - pos_); }
+  std::int64_t Position() const override {
+    return fileRead_ - static_cast<std::int64_t>(end_ - pos_);
+  }
   // The file's size when it was opened.
   std::int64_t Size() { return file_.Size(); }
-  // The file read, for a reading of the rest otherwise than through this reader.
+  // The file read, for readings of the rest at their own offsets (PartReader).
   files::File& file() { return file_; }
 
  private:

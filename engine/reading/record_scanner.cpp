@@ -15,7 +15,7 @@ namespace {
 // after it; the record's bytes stay where they are until it closes.
 class Scanner {
  public:
-  Scanner(LineReader& reader, std::string_view wanted, std::string& text, const ScanHooks& hooks,
+  Scanner(RawSource& reader, std::string_view wanted, std::string& text, const ScanHooks& hooks,
           size_t blockSize)
       : reader_(reader),
         wanted_(wanted),
@@ -115,7 +115,7 @@ class Scanner {
     return true;
   }
 
-  LineReader& reader_;
+  RawSource& reader_;
   std::string_view wanted_;
   std::string& text_;
   const ScanHooks& hooks_;
@@ -132,7 +132,7 @@ class Scanner {
 
 }  // namespace
 
-std::optional<std::int64_t> ScanRecords(LineReader& reader, std::string_view wanted,
+std::optional<std::int64_t> ScanRecords(RawSource& reader, std::string_view wanted,
                                         std::string& recordText, const ScanHooks& hooks,
                                         size_t blockSize) {
   return Scanner(reader, wanted, recordText, hooks, blockSize).Run();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/reading/line_reader.h"
+#include "engine/reading/raw_source.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ struct ScanHooks {
   std::function<bool()> keepReading = nullptr;
 };
 
-// Reads the records that follow in `reader`, `blockSize` bytes at a time (tests make it small,
+// Reads the records that follow in `source`, `blockSize` bytes at a time (tests make it small,
 // so that marks, line ends and records cross block ends). A line ends at CR, LF or CR LF; a
 // record is the lines up to and including one that holds "<eor>" in any case, and its text is a
 // space, then its lines joined by spaces; lines after the last such line are dropped. The ends
@@ -37,8 +38,14 @@ struct ScanHooks {
 // alter); the others are passed over where they lie. Serves once before the first record (when
 // there is data). Returns the position in the file where the data ended, or nothing when
 // `serve` or `keepReading` stopped the reading. Memory grows with the largest record only.
-std::optional<std::int64_t> ScanRecords(LineReader& reader, std::string_view wanted,
+std::optional<std::int64_t> ScanRecords(RawSource& source, std::string_view wanted,
                                         std::string& recordText, const ScanHooks& hooks,
                                         size_t blockSize = kScanBlockSize);
+// The same for the data after the lines a line reader has read (a RecordSource of the pipe).
+inline std::optional<std::int64_t> ScanRecords(LineReader& reader, std::string_view wanted,
+                                               std::string& recordText, const ScanHooks& hooks,
+                                               size_t blockSize = kScanBlockSize) {
+  return ScanRecords(static_cast<RawSource&>(reader), wanted, recordText, hooks, blockSize);
+}
 
 }  // namespace engine

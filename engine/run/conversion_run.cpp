@@ -5,7 +5,6 @@
 
 #include "engine/awards/analyze_record.h"
 #include "engine/awards/entity_tag.h"
-#include "engine/files/file_map.h"
 #include "engine/files/io_error.h"
 #include "engine/reading/adx_reader.h"
 #include "engine/reading/header_search.h"
@@ -75,9 +74,8 @@ void Begin(RunHost& host, ConversionState& state, AwardList& list, std::int64_t 
 Collected CollectAwards(RunHost& host, ConversionState& choices, AwardList& list,
                         const std::string& source, std::optional<LineReader>& reader,
                         RunFindings& findings) {
-  RecordSource records = ScanRecords;
-  if (LooksLikeAdx(reader->Peek())) {
-    records = ReadAdxRecords;
+  const bool adx = LooksLikeAdx(reader->Peek());
+  if (adx) {
     Begin(host, choices, list, reader->Size());
   } else {
     bool stopped = false;
@@ -102,10 +100,10 @@ Collected CollectAwards(RunHost& host, ConversionState& choices, AwardList& list
   host.ShowProgress();
 
   Servings servings(host);
-  if (records == ScanRecords && files::CanMap(reader->file())) {
-    // An ADI log is read where the system keeps it, by two workers, each on a part of its own;
-    // pending events are served before the first record, then by the run's interval (all the
-    // time when it is zero) while they work, and once more with a full bar at the end.
+  if (!adx) {
+    // An ADI log is read by two workers, each on a part of its own; pending events are served
+    // before the first record, then by the run's interval (all the time when it is zero) while
+    // they work, and once more with a full bar at the end.
     const std::int64_t from = reader->Position();
     if (reader->AtEnd()) return servings.End(from, size) ? Collected::kList : Collected::kStopped;
     if (!servings.At(from)) return Collected::kStopped;
@@ -119,11 +117,10 @@ Collected CollectAwards(RunHost& host, ConversionState& choices, AwardList& list
     return servings.End(end, size) ? Collected::kList : Collected::kStopped;
   }
 
-  // Otherwise the records are read a block at a time on a second thread, an ADI log's by the
-  // record scanner and an ADX log's by its parser; only those that may hold the entity are put
-  // together there and analysed here. Pending events are served before the first record, then
-  // now and then (after every record when the interval is zero), and once more with a full bar
-  // at the end.
+  // An ADX log is read a block at a time by its parser on a second thread; only the records that
+  // may hold the entity are put together there and analysed here. Pending events are served before
+  // the first record, then now and then (after every record when the interval is zero), and once
+  // more with a full bar at the end.
   const PipeHooks hooks{
       [&](size_t bytes) { return servings.Due(bytes); },
       [&](std::int64_t position) { return servings.At(position); },
@@ -135,7 +132,7 @@ Collected CollectAwards(RunHost& host, ConversionState& choices, AwardList& list
   if (host.EventInterval() <= std::chrono::nanoseconds::zero()) sizes.batchBytes = 1;
   const std::optional<std::int64_t> end =
       PipeRecords(*reader, choices.allEntities ? "" : EntityTagTail(choices.entityTag), hooks,
-                  sizes, records, &findings.recordsRead);
+                  sizes, ReadAdxRecords, &findings.recordsRead);
   return servings.End(end, size) ? Collected::kList : Collected::kStopped;
 }
 

@@ -7,9 +7,16 @@
 #include <thread>
 
 #include "engine/awards/analyze_record.h"
+#include "engine/reading/part_reader.h"
 
 namespace engine {
 namespace {
+
+// Where a part's data ended, and whether a Ctrl-Z ended it (nothing after it counts).
+struct PartEnd {
+  std::int64_t dataEnd = 0;
+  bool ctrlZ = false;
+};
 
 // One worker's part of the log and what it found there; apart from the other's in memory.
 struct alignas(64) Worker {
@@ -17,6 +24,7 @@ struct alignas(64) Worker {
   std::atomic<std::int64_t> passed{0};
   AwardList* list = nullptr;
   std::int64_t ofTheEntity = 0;
+  std::int64_t records = 0;
   std::optional<PartEnd> end;
   std::exception_ptr error;
 };
@@ -41,15 +49,30 @@ class Finish {
   int done_ = 0;
 };
 
+// Reads a worker's part as ScanRecords reads, analysing each record that may hold the entity
+// where it is read; its end or its error go to `worker`.
 void Work(files::File& file, Worker& worker, std::string_view wanted,
-          const ConversionState& choices, const std::atomic<bool>& stop, size_t viewSize) {
-  const PartHooks hooks{[&](std::string_view text) {
+          const ConversionState& choices, const std::atomic<bool>& stop, size_t blockSize) {
+  std::string text;
+  const auto going = [&] { return !stop.load(std::memory_order_relaxed); };
+  const ScanHooks hooks{[&](size_t bytes) {
+                          worker.passed.store(worker.passed.load(std::memory_order_relaxed) +
+                                                  static_cast<std::int64_t>(bytes),
+                                              std::memory_order_relaxed);
+                          ++worker.records;
+                          return stop.load(std::memory_order_relaxed);
+                        },
+                        [&](std::int64_t) { return going(); },
+                        [&] {
                           if (AnalyzeRecord(choices, *worker.list, text, /*tailFound=*/true))
                             ++worker.ofTheEntity;
+                          text.clear();
                         },
-                        &stop, &worker.passed};
+                        going};
   try {
-    worker.end = ScanMappedPart(file, worker.from, worker.to, wanted, hooks, viewSize);
+    PartReader part(file, worker.from, worker.to);
+    const std::optional<std::int64_t> end = ScanRecords(part, wanted, text, hooks, blockSize);
+    if (end) worker.end = PartEnd{*end, part.CtrlZ()};
   } catch (...) {
     worker.error = std::current_exception();
   }
@@ -62,8 +85,8 @@ std::optional<std::int64_t> ReadWithWorkers(files::File& file, std::int64_t from
                                             const WorkerHooks& hooks, WorkerCounts& counts,
                                             const WorkerSizes& sizes) {
   const std::string wanted(choices.allEntities ? "" : EntityTagTail(choices.entityTag));
-  const std::int64_t split = FindPartStart(
-      file, std::min(to, from + sizes.splitFrom.value_or((to - from) / 2)), to, sizes.viewSize);
+  const std::int64_t split =
+      FindPartStart(file, std::min(to, from + sizes.splitFrom.value_or((to - from) / 2)), to);
   AwardList second;
   second.SetLabels(choices.workedLabel, choices.confirmedLabel);
   Worker workers[2];
@@ -80,7 +103,7 @@ std::optional<std::int64_t> ReadWithWorkers(files::File& file, std::int64_t from
   std::thread threads[2];
   const auto start = [&](int i, const std::atomic<bool>& stopping) {
     threads[i] = std::thread([&, i] {
-      Work(file, workers[i], wanted, choices, stopping, sizes.viewSize);
+      Work(file, workers[i], wanted, choices, stopping, sizes.blockSize);
       if (i == 0 && (workers[0].error || (workers[0].end && workers[0].end->ctrlZ)))
         stopSecond = true;
       finish.Done();
@@ -117,14 +140,14 @@ std::optional<std::int64_t> ReadWithWorkers(files::File& file, std::int64_t from
   if (stopped) return std::nullopt;
 
   const Worker& first = workers[0];
-  counts.records = first.end ? first.end->records : 0;
+  counts.records = first.records;
   counts.ofTheEntity = first.ofTheEntity;
   if (first.error) std::rethrow_exception(first.error);
   if (!first.end) return std::nullopt;
   if (first.end->ctrlZ || split >= to) return first.end->dataEnd;
   const Worker& next = workers[1];
   list.Merge(second);
-  counts.records += next.end ? next.end->records : 0;
+  counts.records += next.records;
   counts.ofTheEntity += next.ofTheEntity;
   if (next.error) std::rethrow_exception(next.error);
   if (!next.end) return std::nullopt;

@@ -8,13 +8,13 @@
 #include "engine/awards/award_list.h"
 #include "engine/awards/conversion_state.h"
 #include "engine/files/file_system.h"
-#include "engine/reading/mapped_records.h"
+#include "engine/reading/record_scanner.h"
 
 namespace engine {
 
-// Where the log is cut in two and how large its views are; tests choose both.
+// Where the log is cut in two and how many bytes a worker reads at a time; tests choose both.
 struct WorkerSizes {
-  size_t viewSize = kViewSize;
+  size_t blockSize = kScanBlockSize;
   // From where the second part's first record is looked for, in bytes after the data's start;
   // nothing: the middle.
   std::optional<std::int64_t> splitFrom;
@@ -36,7 +36,8 @@ struct WorkerCounts {
 };
 
 // Reads the ADI records of `file[from, to)` (`from`: where the data after the header begins)
-// with two workers, each on a part of its own cut at a record's end, and collects into `list`
+// with two workers, each reading a part of its own (cut at a record's end) a block at a time at
+// its own offsets, as ScanRecords reads, and collects into `list`
 // (empty, its labels set) the award values of `choices`: the same list, in every case, as one
 // reading of the records in order. While they work the caller serves events each `interval`.
 // The first error in the log's order (a bad length: AppError; a failed read: IoError) ends the

@@ -278,13 +278,11 @@ TEST_F(RunWindowTest, ServedByTimeACloseWhileTheRecordsAreReadEndsTheRun) {
 #ifndef _WIN32  // a read that fails: through a wrapper of read()
 TEST_F(RunWindowTest, ServedByTimeAReadFailingWhileTheRecordsAreReadShowsItsError) {
   UseOwnIntervalOn(200000, " ");
-  // A log on a file system without mappings is read a block at a time; that reading fails after
-  // a few blocks: the message of a source that can't be read.
-  testing_support::RefuseMaps(true);
+  // The reading of the records fails after a few blocks: the message of a source that can't
+  // be read.
   testing_support::FailReadsAfter(3);
   const Shown shown = Start();
   testing_support::ClearReadFault();
-  testing_support::RefuseMaps(false);
   EXPECT_EQ(shown.text, "Cannot open file " + Edit("Edit1")->text() + ".");
   EXPECT_FALSE(form->running());
   EXPECT_FALSE(Exists(folder.File("out.txt")));
