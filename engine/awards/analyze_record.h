@@ -1,9 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/awards/award_list.h"
+#include "engine/awards/award_values.h"
+#include "engine/awards/band_mode.h"
 #include "engine/awards/conversion_state.h"
+#include "engine/awards/tag_matcher.h"
 
 namespace engine {
 
@@ -21,6 +28,42 @@ inline constexpr char kFirstListMark = 1;
 // chosen.
 bool AnalyzeRecord(const ConversionState& state, AwardList& list, std::string_view record,
                    bool tailFound = false);
+
+// AnalyzeRecord for the many records of a run: what the choices of `state` ask of a record (the
+// tags looked for, the filter, the lists) is worked out once, here. One thread uses it.
+class RecordAnalyzer {
+ public:
+  explicit RecordAnalyzer(const ConversionState& state);
+  ~RecordAnalyzer();
+  RecordAnalyzer(const RecordAnalyzer&) = delete;
+  RecordAnalyzer& operator=(const RecordAnalyzer&) = delete;
+
+  // As AnalyzeRecord with the state given when it was made.
+  bool Analyze(AwardList& list, std::string_view record, bool tailFound = false) const;
+
+ private:
+  // The fixed tags, the entity's and at most kMostAwardTags of the awards.
+  static constexpr int kMostTags = 12 + kMostAwardTags;
+
+  const ConversionState state_;
+  const TagMatcher entity_;
+  const ContactFilter filter_;
+  bool on_[3] = {false, false, false};
+  bool oneList_ = true;
+  std::string_view tail_;
+  std::vector<std::string> awardTexts_;
+  std::vector<std::unique_ptr<TagMatcher>> awardTags_;
+  int first_[3] = {0, 0, 0};  // where each box's tags begin among the awards' own
+  int count_ = 0;             // how many tags there are
+  const TagMatcher* matchers_[kMostTags] = {};
+  // The tags looked for, a bit each, by the slot of their second byte.
+  std::uint32_t bySlot_[64] = {};
+  unsigned wanted_ = 0;
+  // What a record's analysis uses, kept for the next one.
+  mutable std::vector<std::string> values_[3];
+  mutable std::string single_[3];
+  mutable std::string line_;
+};
 
 // The part of an entity tag after its last letter. Found in the upper-case copy of a record at
 // some place, the tag leaves this part unchanged in the record itself, so a record without it

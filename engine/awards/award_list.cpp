@@ -126,8 +126,17 @@ bool AwardList::InsertFolded(std::string_view key, std::uint64_t hash, std::stri
       Grow();
       Find(key, hash, slot);
     }
-    entries_.push_back({keys_.size(), key.size(), hash, spellings_.size(), confirmed});
-    keys_.append(key);
+    Entry& entry = entries_.emplace_back();
+    entry.hash = hash;
+    entry.keySize = static_cast<std::uint32_t>(key.size());
+    entry.spellingAt = spellings_.size();
+    entry.confirmed = confirmed;
+    if (key.size() <= kShortKey) {
+      std::memcpy(entry.shortKey, key.data(), key.size());
+    } else {
+      entry.keyAt = keys_.size();
+      keys_.append(key);
+    }
     spellings_.append(value);
     slots_[slot] = Tag(hash) | entries_.size();
     ++count_;

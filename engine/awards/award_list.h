@@ -38,16 +38,21 @@ class AwardList {
   const std::vector<const std::string*>& Sorted() const;
 
  private:
+  // A value's key (the value with a to z in upper case) is kept in its entry when it is short,
+  // as most are, so that a lookup finds it in the cache line it reads anyway.
+  static constexpr size_t kShortKey = 24;
   struct Entry {
-    size_t keyAt;  // the value with a to z in upper case, at keys_[keyAt, keyAt + keySize)
-    size_t keySize;
     std::uint64_t hash;
+    size_t keyAt;       // a longer key: at keys_[keyAt, keyAt + keySize)
     size_t spellingAt;  // the value as it is written, at spellings_[spellingAt, + keySize)
+    std::uint32_t keySize;
     bool confirmed;
+    char shortKey[kShortKey];
   };
 
   std::string_view KeyOf(const Entry& entry) const {
-    return {keys_.data() + entry.keyAt, entry.keySize};
+    return {entry.keySize <= kShortKey ? entry.shortKey : keys_.data() + entry.keyAt,
+            entry.keySize};
   }
   std::string_view SpellingOf(const Entry& entry) const {
     return {spellings_.data() + entry.spellingAt, entry.keySize};
@@ -59,8 +64,7 @@ class AwardList {
   void Grow();
 
   std::vector<Entry> entries_;
-  // The folded values of all entries, one after another: kept together, a lookup's comparison
-  // finds them in the processor's cache more often than values of their own would be.
+  // The longer keys, one after another.
   std::string keys_;
   std::string spellings_;
   // 0: empty; otherwise the high half of the entry's hash beside its index plus one, so that a

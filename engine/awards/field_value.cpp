@@ -64,13 +64,17 @@ FieldLength ReadFieldLength(std::string_view record, size_t tagStart, size_t tag
   return result;
 }
 
-std::string ExtractFieldValue(std::string_view record, std::string_view tag, size_t tagStart) {
+std::string_view FieldValueView(std::string_view record, std::string_view tag, size_t tagStart) {
   const FieldLength length = ReadFieldLength(record, tagStart, tag.size());
   if (!length.size) {
     throw AppError("'" + std::string(length.text) + "' is not a valid integer value");
   }
   if (*length.size <= 0 || length.valueStart >= record.size()) return {};
-  return std::string(record.substr(length.valueStart, static_cast<size_t>(*length.size)));
+  return record.substr(length.valueStart, static_cast<size_t>(*length.size));
+}
+
+std::string ExtractFieldValue(std::string_view record, std::string_view tag, size_t tagStart) {
+  return std::string(FieldValueView(record, tag, tagStart));
 }
 
 }  // namespace engine

@@ -23,5 +23,7 @@ FieldLength ReadFieldLength(std::string_view record, size_t tagStart, size_t tag
 // value's start, empty for a length of zero or less. Throws AppError
 // "'<length text>' is not a valid integer value" when the length is not a number.
 std::string ExtractFieldValue(std::string_view record, std::string_view tag, size_t tagStart);
+// The same, as a view of `record`.
+std::string_view FieldValueView(std::string_view record, std::string_view tag, size_t tagStart);
 
 }  // namespace engine

@@ -121,11 +121,12 @@ Collected CollectAwards(RunHost& host, ConversionState& choices, AwardList& list
   // may hold the entity are put together there and analysed here. Pending events are served before
   // the first record, then now and then (after every record when the interval is zero), and once
   // more with a full bar at the end.
+  const RecordAnalyzer analyzer(choices);
   const PipeHooks hooks{
       [&](size_t bytes) { return servings.Due(bytes); },
       [&](std::int64_t position) { return servings.At(position); },
       [&](std::string_view text) {
-        if (AnalyzeRecord(choices, list, text, /*tailFound=*/true)) ++findings.ofTheEntity;
+        if (analyzer.Analyze(list, text, /*tailFound=*/true)) ++findings.ofTheEntity;
       },
       [&] { return servings.Serve(); }};  // the reading is slow: the window stays served
   PipeSizes sizes;

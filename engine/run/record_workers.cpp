@@ -54,6 +54,7 @@ class Finish {
 void Work(files::File& file, Worker& worker, std::string_view wanted,
           const ConversionState& choices, const std::atomic<bool>& stop, size_t blockSize) {
   std::string text;
+  const RecordAnalyzer analyzer(choices);
   const auto going = [&] { return !stop.load(std::memory_order_relaxed); };
   const ScanHooks hooks{[&](size_t bytes) {
                           worker.passed.store(worker.passed.load(std::memory_order_relaxed) +
@@ -64,7 +65,7 @@ void Work(files::File& file, Worker& worker, std::string_view wanted,
                         },
                         [&](std::int64_t) { return going(); },
                         [&] {
-                          if (AnalyzeRecord(choices, *worker.list, text, /*tailFound=*/true))
+                          if (analyzer.Analyze(*worker.list, text, /*tailFound=*/true))
                             ++worker.ofTheEntity;
                           text.clear();
                         },
