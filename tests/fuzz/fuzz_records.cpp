@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes as a log through the line reader, the header search, the record reading
-// (a block at a time on the second thread, with small blocks), the record analysis and the output
-// file, as a run does, and holds every result
+// (a block at a time on the second thread, with small blocks; and by the two workers of a run,
+// cut at many places), the record analysis and the output file, as a run does, and holds every
+// result
 // against a second reading written from the rules alone (reference_reading.cpp: record joining,
 // field lengths in all their forms, cleaning, the status, the list rules, the append). It also
 // checks what must hold of any list: sorted and unique without regard to case, and no value both
@@ -21,11 +22,13 @@
 #include "engine/awards/entity_tag.h"
 #include "engine/base/errors.h"
 #include "engine/base/text.h"
+#include "engine/files/file_system.h"
 #include "engine/reading/adx_reader.h"
 #include "engine/reading/header_search.h"
 #include "engine/reading/line_reader.h"
 #include "engine/reading/record_pipeline.h"
 #include "engine/run/output_file.h"
+#include "engine/run/record_workers.h"
 #include "reference_reading.h"
 #include "support/adx_writer.h"
 
@@ -102,6 +105,7 @@ void RunAndCompare(MemoryFile& log, MemoryFile& output, const std::string& bytes
   engine::AwardList list;
   bool headerFound = false;
   bool noHeader = false;
+  std::int64_t dataStart = 0;
   std::optional<std::string> error;
   {
     const size_t block = 2 + bytes.size() % 61, buffer = 1 + bytes.size() % 37;
@@ -111,6 +115,7 @@ void RunAndCompare(MemoryFile& log, MemoryFile& output, const std::string& bytes
     headerFound = header == engine::HeaderEnd::kFound || header == engine::HeaderEnd::kNoHeader;
     noHeader = header == engine::HeaderEnd::kNoHeader;
     if (noHeader) reader.emplace(log.path, buffer);
+    dataStart = reader->Position();
     if (headerFound) {
       std::int64_t lastServed = reader->Position();
       const engine::PipeHooks hooks{
@@ -137,12 +142,49 @@ void RunAndCompare(MemoryFile& log, MemoryFile& output, const std::string& bytes
 
   // The same as the reference reading finds it.
   const reference::Result expected = reference::Read(bytes, choices);
-  Check(headerFound == expected.headerFound);
-  Check(noHeader == expected.noHeader);
-  // A message is handed on as a C string: it ends at a zero byte of the length text.
   std::optional<std::string> expectedError = expected.error;
+  // A message is handed on as a C string: it ends at a zero byte of the length text.
   if (expectedError)
     expectedError->resize(std::min(expectedError->size(), expectedError->find('\0')));
+
+  // The run's own reading of an ADI log: two workers, each on a part of its own. In every third
+  // call (threads cost much under the sanitizers), cut at the middle or at a place that moves from
+  // input to input and call to call, so that parts of any size (empty, a byte, all of the data)
+  // come; blocks are tiny.
+  static std::uint64_t turn = 0;
+  if (headerFound && turn++ % 3 == 0) {
+    engine::files::File file = engine::files::OpenToRead(log.path);
+    const std::int64_t from = dataStart;
+    const std::int64_t data = static_cast<std::int64_t>(bytes.size()) - from;
+    const std::int64_t split =
+        turn % 2 == 0
+            ? data / 2
+            : static_cast<std::int64_t>((turn * 7919) % static_cast<std::uint64_t>(data + 1));
+    {
+      engine::AwardList workersList;
+      workersList.SetLabels(state.workedLabel, state.confirmedLabel);
+      engine::WorkerCounts counts;
+      std::optional<std::string> workersError;
+      const engine::WorkerHooks hooks{
+          std::chrono::nanoseconds::zero(), [&](std::int64_t position) {
+            Check(position >= from && position <= static_cast<std::int64_t>(bytes.size()));
+            return true;
+          }};
+      try {
+        const std::optional<std::int64_t> end =
+            engine::ReadWithWorkers(file, from, static_cast<std::int64_t>(bytes.size()), state,
+                                    workersList, hooks, counts, {1 + bytes.size() % 61, split});
+        Check(end && *end >= from && *end <= static_cast<std::int64_t>(bytes.size()));
+      } catch (const engine::AppError& e) {
+        workersError = e.what();
+      }
+      Check(workersError == expectedError);
+      Check(Lines(workersList) == expected.lines);
+    }
+  }
+
+  Check(headerFound == expected.headerFound);
+  Check(noHeader == expected.noHeader);
   Check(error == expectedError);
   Check(Lines(list) == expected.lines);
   if (headerFound && !error && list.Count() > 0) {

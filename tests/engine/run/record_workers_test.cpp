@@ -1,0 +1,196 @@
+#include "engine/run/record_workers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/awards/analyze_record.h"
+#include "engine/awards/entity_tag.h"
+#include "engine/base/errors.h"
+#include "engine/files/file_system.h"
+#include "engine/files/io_error.h"
+#include "engine/reading/line_reader.h"
+#include "engine/reading/part_reader.h"
+#include "engine/reading/record_scanner.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+// What a reading of a log's records gave: the lines of its list, its counts, where its data
+// ended, or the message of the error that ended it.
+struct Reading {
+  std::vector<std::string> lines;
+  std::int64_t records = 0, ofTheEntity = 0;
+  std::optional<std::int64_t> end;
+  std::string error;
+  bool operator==(const Reading&) const = default;
+};
+
+std::vector<std::string> Lines(const engine::AwardList& list) {
+  std::vector<std::string> lines;
+  for (const std::string* line : list.Sorted())
+    lines.push_back(*line);
+  return lines;
+}
+
+engine::ConversionState UnitedStates() {
+  engine::ConversionState state;
+  state.entityTag = engine::BuildEntityTag("  291 UNITED STATES OF AMERICA");
+  return state;
+}
+
+class WorkersTest : public testing::Test {
+ protected:
+  // The records of `log` (no header) read one after another by the record scanner.
+  Reading InOrder(const std::string& log) {
+    WriteFile(path, log);
+    engine::LineReader reader(path);
+    engine::AwardList list;
+    std::string text;
+    Reading reading;
+    const engine::ScanHooks hooks{[&](size_t) {
+                                    ++reading.records;
+                                    return false;
+                                  },
+                                  [](std::int64_t) { return true; },
+                                  [&] {
+                                    if (engine::AnalyzeRecord(state, list, text, true))
+                                      ++reading.ofTheEntity;
+                                    text.clear();
+                                  }};
+    try {
+      reading.end =
+          engine::ScanRecords(reader, engine::EntityTagTail(state.entityTag), text, hooks);
+    } catch (const engine::AppError& e) {
+      reading.error = e.what();
+      reading.records = reading.ofTheEntity = 0;
+    }
+    reading.lines = Lines(list);
+    return reading;
+  }
+
+  // The same read by the two workers, the second part looked for from `split`.
+  Reading ByWorkers(const std::string& log, std::int64_t split, size_t blockSize) {
+    WriteFile(path, log);
+    engine::files::File file = engine::files::OpenToRead(path);
+    engine::AwardList list;
+    engine::WorkerCounts counts;
+    Reading reading;
+    const engine::WorkerHooks hooks{std::chrono::nanoseconds::zero(),
+                                    [](std::int64_t) { return true; }};
+    try {
+      reading.end = engine::ReadWithWorkers(file, 0, static_cast<std::int64_t>(log.size()), state,
+                                            list, hooks, counts, {blockSize, split});
+      reading.records = counts.records;
+      reading.ofTheEntity = counts.ofTheEntity;
+    } catch (const engine::AppError& e) {
+      reading.error = e.what();
+    }
+    reading.lines = Lines(list);
+    return reading;
+  }
+
+  TempDir dir;
+  std::string path = dir.File("log.adi");
+  engine::ConversionState state = UnitedStates();
+};
+
+// Every place the log can be cut at, with blocks so small that records, line ends and "<eor>"
+// cross their ends: the two workers give what one reading in order gives.
+TEST_F(WorkersTest, EveryCutGivesTheListOfOneReadingInOrder) {
+  const std::string logs[] = {
+      // CR LF, CR alone and LF alone; a field crossing a line end; text after <eor>.
+      "<DXCC:3>291 <CNTY:5>MA,XX <EOR>\r\n<DXCC:3>291\r<CNTY:5>CT,\nYY <eor> after\r"
+      "<DXCC:1>1 <CNTY:2>NS <EoR>\n<DXCC:3>291 <CNTY:2>RI <QSL_RCVD:1>Y <EOR>",
+      // Worked in the first part, confirmed in another spelling in the second, and back.
+      "<DXCC:3>291 <CNTY:2>ma <EOR>\r\n<DXCC:3>291 <CNTY:2>Ma <QSL_RCVD:1>Y <EOR>\r\n"
+      "<DXCC:3>291 <CNTY:2>MA <QSL_RCVD:1>Y <EOR>\r\n<DXCC:3>291 <CNTY:2>mA <EOR>\r\n",
+      // Type indicators, two <eor> on a line, a record left open at the end.
+      "<DXCC:3:N>291 <CNTY:5:S>WA,AB <EOR><EOR>\r\n<DXCC:3>291 <CNTY:2>OR <EOR>\r\n"
+      "<DXCC:3>291 <CNTY:2>ID",
+      // A Ctrl-Z ends the data: nothing after it counts, even where it is a record.
+      "<DXCC:3>291 <CNTY:2>NY <EOR>\r\n<DXCC:3>291 <CNTY:2>NJ \x1A<EOR>\r\n"
+      "<DXCC:3>291 <CNTY:2>PA <EOR>\r\n",
+      "<DXCC:3>291 <CNTY:2>NY <EOR>\r\n\x1A",
+      "",
+      "\r\n\r\n",
+  };
+  for (const std::string& log : logs) {
+    const Reading expected = InOrder(log);
+    for (const size_t block : {size_t{2}, size_t{5}, size_t{64}, engine::kScanBlockSize}) {
+      for (std::int64_t split = 0; split <= static_cast<std::int64_t>(log.size()); ++split) {
+        ASSERT_EQ(ByWorkers(log, split, block), expected)
+            << "log " << testing::PrintToString(log) << " split " << split << " block " << block;
+      }
+    }
+  }
+}
+
+TEST_F(WorkersTest, TheFirstErrorInTheLogsOrderEndsTheReading) {
+  const std::string ok = "<DXCC:3>291 <CNTY:2>OK <EOR>\r\n";
+  const std::string second = "<DXCC:3>291 <CNTY:2>S2 <EOR>\r\n";
+  const std::string bad1 = "<DXCC:3>291 <CNTY:X>AB <EOR>\r\n";
+  const std::string bad2 = "<DXCC:3>291 <CNTY:Y>AB <EOR>\r\n";
+  const auto cutAfter = [](const std::string& s) { return static_cast<std::int64_t>(s.size()); };
+  // An error in each part: the first part's, whichever worker met its own first.
+  Reading reading = ByWorkers(ok + bad1 + second + bad2, cutAfter(ok + bad1), 64);
+  EXPECT_EQ(reading.error, "'X' is not a valid integer value");
+  EXPECT_EQ(reading.lines, std::vector<std::string>{"OK     - Worked"});
+  // In the second part only: the records before it in both parts are in the list.
+  reading = ByWorkers(ok + second + bad2 + ok, cutAfter(ok), 64);
+  EXPECT_EQ(reading.error, "'Y' is not a valid integer value");
+  EXPECT_EQ(reading.lines, (std::vector<std::string>{"OK     - Worked", "S2     - Worked"}));
+  // After a Ctrl-Z in the first part: no error, as the data ended before it.
+  reading = ByWorkers(ok + "\x1A" + bad2, cutAfter(ok) + 1, 64);
+  EXPECT_EQ(reading.error, "");
+  EXPECT_EQ(reading.lines, std::vector<std::string>{"OK     - Worked"});
+}
+
+TEST_F(WorkersTest, AServingThatStopsEndsBothWorkers) {
+  std::string log;
+  for (int i = 0; i < 200000; ++i)
+    log += "<DXCC:3>291 <CNTY:4>C" + std::to_string(100 + i % 900) + " <EOR>\r\n";
+  WriteFile(path, log);
+  engine::files::File file = engine::files::OpenToRead(path);
+  engine::AwardList list;
+  engine::WorkerCounts counts;
+  int servings = 0;
+  const engine::WorkerHooks hooks{std::chrono::nanoseconds::zero(), [&](std::int64_t position) {
+                                    EXPECT_LT(position, static_cast<std::int64_t>(log.size()));
+                                    return ++servings < 3;
+                                  }};
+  EXPECT_EQ(engine::ReadWithWorkers(file, 0, static_cast<std::int64_t>(log.size()), state, list,
+                                    hooks, counts, {64, std::nullopt}),
+            std::nullopt);
+  EXPECT_EQ(servings, 3);
+}
+
+TEST_F(WorkersTest, ALogShorterThanWhenItWasOpenedIsAReadError) {
+  const std::string log(300000, 'x');
+  WriteFile(path, log + "<EOR>\r\n");
+  engine::files::File file = engine::files::OpenToRead(path);
+  std::filesystem::resize_file(path, 1000);
+  const auto size = static_cast<std::int64_t>(log.size());
+  EXPECT_THROW(engine::FindPartStart(file, 10, size), engine::IoError);
+  engine::PartReader part(file, 0, size);
+  std::vector<char> buffer(4096);
+  EXPECT_THROW(
+      {
+        while (part.ReadRaw(buffer.data(), buffer.size()) > 0) {
+        }
+      },
+      engine::IoError);
+  engine::AwardList list;
+  engine::WorkerCounts counts;
+  const engine::WorkerHooks hooks{std::chrono::nanoseconds::zero(),
+                                  [](std::int64_t) { return true; }};
+  EXPECT_THROW(engine::ReadWithWorkers(file, 0, size, state, list, hooks, counts), engine::IoError);
+}
+
+}  // namespace
