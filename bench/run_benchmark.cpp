@@ -1,7 +1,9 @@
 // Measures a whole headless conversion run against one plain pass over the same file that only
 // counts its line feeds (large blocks and memchr), in the same process, and against `wc -l` on
-// the same file, each the quickest of several repetitions; and the peak memory of a process that
-// does nothing but the run.
+// the same file, each the quickest of several repetitions, and against `wc -l` once more as the
+// median of nine pairs timed in turns; the reading of the records alone by the run's two workers,
+// by one worker and by the design before them; and the peak memory of a process that does
+// nothing but the run.
 //
 // Where the record log has an ADX twin beside it (the same name ending in .adx), the whole run
 // over the twin is measured too, as a ratio to the run over the record log.
@@ -12,6 +14,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -26,6 +29,7 @@
 #include "engine/awards/analyze_record.h"
 #include "engine/run/conversion_run.h"
 #include "min_time.h"
+#include "record_readings.h"
 
 namespace {
 
@@ -79,6 +83,36 @@ void RunWcL(const std::string& log) {
   if (std::system(command.c_str()) != 0) std::abort();
 }
 
+// How a whole run compares with `wc -l` over the same log, timed in turns: one of each, again
+// and again, so that both meet the same moments of the machine's load.
+struct Paired {
+  double ratio;        // the median of the pairs' ratios
+  double runMs, wcMs;  // the median times
+};
+
+Paired PairedWithWcL(const std::string& log, const std::string& output, int pairs) {
+  using Clock = std::chrono::steady_clock;
+  const auto ms = [](Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+  };
+  std::vector<double> ratios, runs, wcs;
+  for (int i = 0; i < pairs; ++i) {
+    const Clock::time_point start = Clock::now();
+    RunWcL(log);
+    const Clock::time_point between = Clock::now();
+    HeadlessRun(log, output);
+    const Clock::time_point end = Clock::now();
+    wcs.push_back(ms(between - start));
+    runs.push_back(ms(end - between));
+    ratios.push_back(runs.back() / wcs.back());
+  }
+  const auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  return {median(ratios), median(runs), median(wcs)};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,6 +149,20 @@ int main(int argc, char** argv) {
                                               }
                                             }),
                5);
+    // The records alone, without the output file: by the run's two workers, by one worker, and by
+    // the design before them (a reading thread handing records to the analysis).
+    const std::pair<const char*, long long (*)(const std::string&)> readings[] = {
+        {"records only, two workers/", ReadByTwoWorkers},
+        {"records only, one worker/", ReadByOneWorker},
+        {"records only, reading thread and analysis/", ReadThroughThePipe}};
+    for (const auto& [what, read] : readings) {
+      QuickestOf(benchmark::RegisterBenchmark((what + name).c_str(),
+                                              [log = log, read = read](benchmark::State& s) {
+                                                for (auto _ : s)
+                                                  benchmark::DoNotOptimize(read(log));
+                                              }),
+                 5);
+    }
     // With a band and a mode chosen: the filters read the fields of the entity's records only.
     QuickestOf(benchmark::RegisterBenchmark(("whole run, 20m Digital/" + name).c_str(),
                                             [log = log, output](benchmark::State& s) {
@@ -177,27 +225,51 @@ int main(int argc, char** argv) {
       ->Iterations(3)
       ->UseRealTime();
   const std::map<std::string, double> ms = RunBenchmarks(argc, argv, 4);
+  if (ms.empty()) {
+    std::fprintf(stderr, "No benchmark matched the filter.\n");
+    return 1;
+  }
+  // The figures of the benchmarks that ran (a filter may have left some out).
+  const auto ran = [&](const std::string& name) { return ms.count(name) == 1; };
 
   std::printf("\n%s\n", HeadlessRun(variants[0].second, output).c_str());
   for (const auto& [name, log] : variants) {
-    const double run = ms.at("whole run/" + name);
-    const double count = ms.at("counting pass/" + name);
-    const double wc = ms.at("wc -l/" + name);
-    std::printf("%s: whole run %.0f ms, counting pass %.0f ms, wc -l %.0f ms\n", name.c_str(), run,
-                count, wc);
-    std::printf("%s: whole run / counting pass: %.2f x, peak RSS %.0f MB\n", name.c_str(),
-                run / count, PeakRssOfHeadlessRun(log, output));
-    std::printf("%s: whole run / wc -l: %.2f x\n", name.c_str(), run / wc);
-    std::printf("%s: whole run with a band and mode / wc -l: %.2f x\n", name.c_str(),
-                ms.at("whole run, 20m Digital/" + name) / wc);
+    const std::string run = "whole run/" + name, wc = "wc -l/" + name;
+    if (ran(run) && ran("counting pass/" + name) && ran(wc)) {
+      const double count = ms.at("counting pass/" + name);
+      std::printf("%s: quickest of five: whole run %.0f ms, counting pass %.0f ms, wc -l %.0f ms\n",
+                  name.c_str(), ms.at(run), count, ms.at(wc));
+      std::printf("%s: whole run / counting pass: %.2f x, peak RSS %.0f MB\n", name.c_str(),
+                  ms.at(run) / count, PeakRssOfHeadlessRun(log, output));
+      std::printf("%s: whole run / wc -l, quickest of five: %.2f x\n", name.c_str(),
+                  ms.at(run) / ms.at(wc));
+      const Paired paired = PairedWithWcL(log, output, 9);
+      std::printf(
+          "%s: whole run / wc -l, median of nine alternating pairs: %.2f x (%.0f ms / %.0f ms)\n",
+          name.c_str(), paired.ratio, paired.runMs, paired.wcMs);
+    }
+    if (ran("whole run, 20m Digital/" + name) && ran(wc)) {
+      std::printf("%s: whole run with a band and mode / wc -l: %.2f x\n", name.c_str(),
+                  ms.at("whole run, 20m Digital/" + name) / ms.at(wc));
+    }
+    const std::string two = "records only, two workers/" + name;
+    if (ran(two) && ran("records only, one worker/" + name)) {
+      std::printf("%s: records only: one worker / two workers: %.2f x\n", name.c_str(),
+                  ms.at("records only, one worker/" + name) / ms.at(two));
+    }
+    if (ran(two) && ran("records only, reading thread and analysis/" + name)) {
+      std::printf("%s: records only: reading thread and analysis / two workers: %.2f x\n",
+                  name.c_str(),
+                  ms.at("records only, reading thread and analysis/" + name) / ms.at(two));
+    }
   }
-  if (haveAdx) {
+  if (haveAdx && ran("whole run/ADX twin") && ran("whole run/" + variants[0].first)) {
     std::printf("ADX twin: whole run %.0f ms, %.2f x the record log's run, peak RSS %.0f MB\n",
                 ms.at("whole run/ADX twin"),
                 ms.at("whole run/ADX twin") / ms.at("whole run/" + variants[0].first),
                 PeakRssOfHeadlessRun(adx, output));
   }
-  if (haveAwards) {
+  if (ran("whole run/award log, default boxes") && ran("whole run/award log, WAS WAZ VUCC")) {
     const double defaults = ms.at("whole run/award log, default boxes");
     const double three = ms.at("whole run/award log, WAS WAZ VUCC");
     std::printf("award log: default boxes %.0f ms, WAS WAZ VUCC %.0f ms: %.2f x\n", defaults, three,

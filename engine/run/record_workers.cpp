@@ -87,7 +87,9 @@ std::optional<std::int64_t> ReadWithWorkers(files::File& file, std::int64_t from
                                             const WorkerSizes& sizes) {
   const std::string wanted(choices.allEntities ? "" : EntityTagTail(choices.entityTag));
   const std::int64_t split =
-      FindPartStart(file, std::min(to, from + sizes.splitFrom.value_or((to - from) / 2)), to);
+      sizes.split
+          ? FindPartStart(file, std::min(to, from + sizes.splitFrom.value_or((to - from) / 2)), to)
+          : to;
   AwardList second;
   second.SetLabels(choices.workedLabel, choices.confirmedLabel);
   Worker workers[2];

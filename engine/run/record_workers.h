@@ -18,6 +18,8 @@ struct WorkerSizes {
   // From where the second part's first record is looked for, in bytes after the data's start;
   // nothing: the middle.
   std::optional<std::int64_t> splitFrom;
+  // Whether the data is cut at all; when not, one worker reads it whole.
+  bool split = true;
 };
 
 // What the workers report, on the caller's thread.
