@@ -50,10 +50,6 @@ std::string_view Folded(std::string_view value, std::uint64_t& hash) {
   return key;
 }
 
-inline std::uint64_t Tag(std::uint64_t hash) {
-  return hash & 0xFFFFFFFF00000000ull;
-}
-
 std::string FoldedCopy(std::string_view text) {
   std::string folded(text);
   for (char& c : folded)
@@ -64,10 +60,11 @@ std::string FoldedCopy(std::string_view text) {
 }  // namespace
 
 void AwardList::Clear() {
-  entries_.clear();
+  slots_.clear();
+  spellingAt_.clear();
+  hashes_.clear();
   keys_.clear();
   spellings_.clear();
-  slots_.clear();
   count_ = 0;
   confirmedCount_ = 0;
   lines_.clear();
@@ -82,63 +79,80 @@ void AwardList::SetLabels(std::string_view worked, std::string_view confirmed) {
   upgrades_ = !EqualsNoCase(worked_, confirmed_);
 }
 
-const AwardList::Entry* AwardList::Find(std::string_view key, std::uint64_t hash,
-                                        size_t& slot) const {
-  if (slots_.empty()) return nullptr;
+std::string_view AwardList::KeyOf(const Slot& slot) const {
+  if (!slot.longKey) return {slot.key, slot.keySize};
+  std::uint64_t at;
+  std::memcpy(&at, slot.key, sizeof at);
+  return {keys_.data() + at, slot.keySize};
+}
+
+size_t AwardList::Find(std::string_view key, std::uint64_t hash) const {
   const size_t mask = slots_.size() - 1;
-  const std::uint64_t tag = Tag(hash);
-  for (slot = hash & mask;; slot = (slot + 1) & mask) {
-    const std::uint64_t content = slots_[slot];
-    if (content == 0) return nullptr;
-    if (Tag(content) != tag) continue;
-    const Entry& entry = entries_[(content & 0xFFFFFFFFu) - 1];
-    if (entry.hash == hash && KeyOf(entry) == key) return &entry;
+  const auto high = static_cast<std::uint32_t>(hash >> 32);
+  for (size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (!slot.used) return i;
+    if (slot.hashHigh == high && slot.keySize == key.size() && KeyOf(slot) == key) return i;
+  }
+}
+
+void AwardList::Fill(Slot& slot, std::string_view key, std::uint64_t hash, bool confirmed) {
+  slot = Slot{};
+  slot.hashHigh = static_cast<std::uint32_t>(hash >> 32);
+  slot.used = 1;
+  slot.confirmed = confirmed;
+  slot.keySize = static_cast<std::uint32_t>(key.size());
+  if (key.size() <= kInlineKey) {
+    std::memcpy(slot.key, key.data(), key.size());
+  } else {
+    slot.longKey = 1;
+    const std::uint64_t at = keys_.size();
+    std::memcpy(slot.key, &at, sizeof at);
+    keys_.append(key);
   }
 }
 
 void AwardList::Grow() {
+  // At most half full once grown.
   size_t size = 64;
-  while (size < entries_.size() * 4)
+  while (size < (count_ + 1) * 2)
     size *= 2;
-  slots_.assign(size, 0);
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    size_t slot = entries_[i].hash & (size - 1);
-    while (slots_[slot] != 0)
-      slot = (slot + 1) & (size - 1);
-    slots_[slot] = Tag(entries_[i].hash) | (i + 1);
+  std::vector<Slot> slots(size, Slot{});
+  std::vector<std::uint64_t> spellingAt(size), hashes(size);
+  for (size_t from = 0; from < slots_.size(); ++from) {
+    if (!slots_[from].used) continue;
+    size_t to = hashes_[from] & (size - 1);
+    while (slots[to].used)
+      to = (to + 1) & (size - 1);
+    slots[to] = slots_[from];
+    spellingAt[to] = spellingAt_[from];
+    hashes[to] = hashes_[from];
   }
+  slots_ = std::move(slots);
+  spellingAt_ = std::move(spellingAt);
+  hashes_ = std::move(hashes);
 }
 
 bool AwardList::InsertFolded(std::string_view key, std::uint64_t hash, std::string_view value,
                              bool confirmed) {
-  size_t slot = 0;
-  if (const Entry* found = Find(key, hash, slot)) {
-    if (!confirmed || found->confirmed || !upgrades_) return false;
-    Entry& entry = entries_[static_cast<size_t>(found - entries_.data())];
-    entry.confirmed = true;
+  // At most seven tenths full: few slots, so that they stay in the processor's cache, and still
+  // few neighbours looked at before a value's own slot.
+  if ((count_ + 1) * 10 > slots_.size() * 7) Grow();
+  const size_t i = Find(key, hash);
+  Slot& slot = slots_[i];
+  if (slot.used) {
+    if (!confirmed || slot.confirmed || !upgrades_) return false;
+    slot.confirmed = 1;
     ++confirmedCount_;
-    if (SpellingOf(entry) != value) {
-      entry.spellingAt = spellings_.size();
+    if (std::string_view(spellings_.data() + spellingAt_[i], value.size()) != value) {
+      spellingAt_[i] = spellings_.size();
       spellings_.append(value);
     }
   } else {
-    if ((entries_.size() + 1) * 2 > slots_.size()) {
-      Grow();
-      Find(key, hash, slot);
-    }
-    Entry& entry = entries_.emplace_back();
-    entry.hash = hash;
-    entry.keySize = static_cast<std::uint32_t>(key.size());
-    entry.spellingAt = spellings_.size();
-    entry.confirmed = confirmed;
-    if (key.size() <= kShortKey) {
-      std::memcpy(entry.shortKey, key.data(), key.size());
-    } else {
-      entry.keyAt = keys_.size();
-      keys_.append(key);
-    }
+    Fill(slot, key, hash, confirmed);
+    hashes_[i] = hash;
+    spellingAt_[i] = spellings_.size();
     spellings_.append(value);
-    slots_[slot] = Tag(hash) | entries_.size();
     ++count_;
     if (confirmed) ++confirmedCount_;
   }
@@ -153,11 +167,17 @@ bool AwardList::Insert(std::string_view value, bool confirmed) {
 }
 
 void AwardList::Merge(const AwardList& later) {
-  for (const Entry& entry : later.entries_)
-    InsertFolded(later.KeyOf(entry), entry.hash, later.SpellingOf(entry), entry.confirmed);
+  for (size_t i = 0; i < later.slots_.size(); ++i) {
+    const Slot& slot = later.slots_[i];
+    if (!slot.used) continue;
+    InsertFolded(later.KeyOf(slot), later.hashes_[i],
+                 std::string_view(later.spellings_.data() + later.spellingAt_[i], slot.keySize),
+                 slot.confirmed);
+  }
 }
 
 bool AwardList::Present(std::string_view line) const {
+  if (slots_.empty()) return false;
   for (const bool confirmed : {false, true}) {
     const std::string& label = confirmed ? confirmed_ : worked_;
     const size_t tail = kStatusSeparator.size() + label.size();
@@ -167,10 +187,9 @@ bool AwardList::Present(std::string_view line) const {
         !EqualsNoCase(end.substr(kStatusSeparator.size()), label))
       continue;
     std::uint64_t hash;
-    size_t slot;
     const std::string_view key = Folded(line.substr(0, line.size() - tail), hash);
-    const Entry* entry = Find(key, hash, slot);
-    if (entry && (entry->confirmed == confirmed || !upgrades_)) return true;
+    const Slot& slot = slots_[Find(key, hash)];
+    if (slot.used && (static_cast<bool>(slot.confirmed) == confirmed || !upgrades_)) return true;
   }
   return false;
 }
@@ -182,16 +201,18 @@ const std::vector<const std::string*>& AwardList::Sorted() const {
     const std::string foldedWorked = std::string(kStatusSeparator) + FoldedCopy(worked_);
     const std::string foldedConfirmed = std::string(kStatusSeparator) + FoldedCopy(confirmed_);
     std::vector<std::string> folded;
-    folded.reserve(entries_.size());
+    folded.reserve(count_);
     lines_.clear();
-    lines_.reserve(entries_.size());
-    for (const Entry& entry : entries_) {
-      folded.emplace_back(KeyOf(entry)).append(entry.confirmed ? foldedConfirmed : foldedWorked);
-      lines_.emplace_back(SpellingOf(entry))
+    lines_.reserve(count_);
+    for (size_t i = 0; i < slots_.size(); ++i) {
+      const Slot& slot = slots_[i];
+      if (!slot.used) continue;
+      folded.emplace_back(KeyOf(slot)).append(slot.confirmed ? foldedConfirmed : foldedWorked);
+      lines_.emplace_back(spellings_.data() + spellingAt_[i], slot.keySize)
           .append(kStatusSeparator)
-          .append(entry.confirmed ? confirmed_ : worked_);
+          .append(slot.confirmed ? confirmed_ : worked_);
     }
-    std::vector<size_t> order(entries_.size());
+    std::vector<size_t> order(lines_.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::sort(order.begin(), order.end(),
               [&](size_t a, size_t b) { return folded[a] < folded[b]; });

@@ -12,9 +12,10 @@ inline constexpr std::string_view kStatusSeparator = "     - ";
 
 // The award list: one entry per value without regard to case (a to z fold onto A to Z), worked
 // or confirmed, each written as a line "<value>     - <label>" and read back in the alphabetical
-// order of those lines without regard to case. A value costs one lookup, in an open addressing
-// hash table over the folded values; the lines are built, and sorted, when they are first asked
-// for after a change.
+// order of those lines without regard to case. A value costs one lookup in an open addressing
+// hash table whose slots hold the folded value itself when it is short (as most are), so that a
+// lookup reads one slot and rarely more; the lines are built, and sorted, when they are first
+// asked for after a change.
 class AwardList {
  public:
   // Empties the list; the labels stay.
@@ -38,38 +39,35 @@ class AwardList {
   const std::vector<const std::string*>& Sorted() const;
 
  private:
-  // A value's key (the value with a to z in upper case) is kept in its entry when it is short,
-  // as most are, so that a lookup finds it in the cache line it reads anyway.
   static constexpr size_t kShortKey = 24;
-  struct Entry {
-    std::uint64_t hash;
-    size_t keyAt;       // a longer key: at keys_[keyAt, keyAt + keySize)
-    size_t spellingAt;  // the value as it is written, at spellings_[spellingAt, + keySize)
+  // A slot: empty (size 0 and not used), or a value's folded key (in the slot when it is short,
+  // else in keys_ from the offset kept in its first bytes), the high half of its hash and whether
+  // it is confirmed. 32 bytes: two to a cache line.
+  struct Slot {
+    std::uint32_t hashHigh;
+    std::uint16_t used;  // 1 when the slot holds a value
+    std::uint8_t confirmed;
+    std::uint8_t longKey;
     std::uint32_t keySize;
-    bool confirmed;
-    char shortKey[kShortKey];
+    char key[20];
   };
+  static_assert(sizeof(Slot) == 32);
+  static constexpr size_t kInlineKey = sizeof(Slot::key);
 
-  std::string_view KeyOf(const Entry& entry) const {
-    return {entry.keySize <= kShortKey ? entry.shortKey : keys_.data() + entry.keyAt,
-            entry.keySize};
-  }
-  std::string_view SpellingOf(const Entry& entry) const {
-    return {spellings_.data() + entry.spellingAt, entry.keySize};
-  }
-  // The entry of `key` (hashed to `hash`), or nullptr; `slot` is set to where it is or would go.
-  const Entry* Find(std::string_view key, std::uint64_t hash, size_t& slot) const;
+  std::string_view KeyOf(const Slot& slot) const;
+  // The slot of `key` (hashed to `hash`), or the empty slot where it would go.
+  size_t Find(std::string_view key, std::uint64_t hash) const;
   bool InsertFolded(std::string_view key, std::uint64_t hash, std::string_view value,
                     bool confirmed);
+  void Fill(Slot& slot, std::string_view key, std::uint64_t hash, bool confirmed);
   void Grow();
 
-  std::vector<Entry> entries_;
-  // The longer keys, one after another.
-  std::string keys_;
-  std::string spellings_;
-  // 0: empty; otherwise the high half of the entry's hash beside its index plus one, so that a
-  // lookup passes over the slots of other values without reading their entries.
-  std::vector<std::uint64_t> slots_;
+  std::vector<Slot> slots_;
+  // Where the spelling of each slot's value is in spellings_, by slot.
+  std::vector<std::uint64_t> spellingAt_;
+  std::vector<std::uint64_t> hashes_;  // each slot's whole hash, for growing
+  std::string keys_;                   // the longer keys, one after another
+  std::string spellings_;              // the values as written, one after another
   size_t count_ = 0;
   size_t confirmedCount_ = 0;
   std::string worked_ = "Worked";
