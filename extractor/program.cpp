@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "extractor/cached_icon_style.h"
 #include "extractor/error_handler.h"
 #include "extractor/file_names.h"
 #include "extractor/tform1.h"
@@ -19,6 +20,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(kApplicationTitle);
   // The desktop entry whose icon and name the desktop shows for the window.
   setDesktopFileName(kDesktopId);
+  // Every run ends with a message box: its icons are looked up once.
+  CacheStandardIcons();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -171,6 +171,7 @@ TEST_F(WorkersTest, AServingThatStopsEndsBothWorkers) {
   EXPECT_EQ(servings, 3);
 }
 
+#ifndef _WIN32  // Windows lets no other program write a log the run has open
 TEST_F(WorkersTest, ALogShorterThanWhenItWasOpenedIsAReadError) {
   const std::string log(300000, 'x');
   WriteFile(path, log + "<EOR>\r\n");
@@ -192,5 +193,6 @@ TEST_F(WorkersTest, ALogShorterThanWhenItWasOpenedIsAReadError) {
                                   [](std::int64_t) { return true; }};
   EXPECT_THROW(engine::ReadWithWorkers(file, 0, size, state, list, hooks, counts), engine::IoError);
 }
+#endif
 
 }  // namespace
