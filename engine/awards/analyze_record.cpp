@@ -68,9 +68,14 @@ struct TagPositions {
 void FieldValue(std::string_view record, std::string_view tag, size_t at, std::string& value) {
   value.clear();
   if (at == kNotFound) return;
-  for (const char c : FieldValueView(record, tag, at)) {
-    if (c != '-' && c != ' ') value.push_back(c);
+  const std::string_view raw = FieldValueView(record, tag, at);
+  value.resize(raw.size());
+  char* out = value.data();
+  for (const char c : raw) {
+    *out = c;
+    out += c != '-' && c != ' ';
   }
+  value.resize(static_cast<size_t>(out - value.data()));
 }
 
 // The value of the field whose tag starts at `at`, as it stands; nothing when the tag is absent

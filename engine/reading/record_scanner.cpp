@@ -53,8 +53,14 @@ class Scanner {
       }
       const size_t bytes = lineEnd - start_;
       if (wanted_.empty() || ContainsBytes({buf_.get() + start_, bytes}, wanted_)) {
-        JoinLines(buf_.get() + start_, bytes, text_, text_.size());
-        hooks_.onRecord();
+        const char* record = buf_.get() + start_;
+        if (hooks_.onOneLineRecord &&
+            FindFirstOf3(record, at - start_, '\r', '\n', '\n') == at - start_) {
+          hooks_.onOneLineRecord({record, bytes});
+        } else {
+          JoinLines(record, bytes, text_, text_.size());
+          hooks_.onRecord();
+        }
       }
       if (lineEnd == end_) {  // the data ends with the record's line
         start_ = end_;

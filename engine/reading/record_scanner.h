@@ -27,6 +27,10 @@ struct ScanHooks {
   // When given, asked before every block is read, so that a reading through a long stretch
   // without a record's end can be stopped; false stops the reading at once.
   std::function<bool()> keepReading = nullptr;
+  // When given, called in place of onRecord for a record of one line (no CR or LF before its
+  // line end) with the record's bytes themselves, where they lie: its text without the leading
+  // space, which costs no copy. The record text is then left as it was.
+  std::function<void(std::string_view bytes)> onOneLineRecord = nullptr;
 };
 
 // Reads the records that follow in `source`, `blockSize` bytes at a time (tests make it small,

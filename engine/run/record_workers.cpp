@@ -69,7 +69,11 @@ void Work(files::File& file, Worker& worker, std::string_view wanted,
                             ++worker.ofTheEntity;
                           text.clear();
                         },
-                        going};
+                        going,
+                        [&](std::string_view bytes) {
+                          if (analyzer.Analyze(*worker.list, bytes, /*tailFound=*/true))
+                            ++worker.ofTheEntity;
+                        }};
   try {
     PartReader part(file, worker.from, worker.to);
     const std::optional<std::int64_t> end = ScanRecords(part, wanted, text, hooks, blockSize);
