@@ -196,30 +196,52 @@ bool AwardList::Present(std::string_view line) const {
 
 const std::vector<const std::string*>& AwardList::Sorted() const {
   if (!sortedValid_) {
-    // Sorted by the folded lines: the label after the value counts where one value begins
-    // another.
+    // Sorted by the folded lines (key, separator, folded label) without making them: the keys
+    // decide unless one begins the other, and then the rest of the longer one is held against
+    // the shorter one's separator and label.
     const std::string foldedWorked = std::string(kStatusSeparator) + FoldedCopy(worked_);
     const std::string foldedConfirmed = std::string(kStatusSeparator) + FoldedCopy(confirmed_);
-    std::vector<std::string> folded;
-    folded.reserve(count_);
-    lines_.clear();
-    lines_.reserve(count_);
+    std::vector<size_t> order;
+    order.reserve(count_);
     for (size_t i = 0; i < slots_.size(); ++i) {
+      if (slots_[i].used) order.push_back(i);
+    }
+    const auto tail = [&](const Slot& slot) -> std::string_view {
+      return slot.confirmed ? foldedConfirmed : foldedWorked;
+    };
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+      const std::string_view keyA = KeyOf(slots_[a]), keyB = KeyOf(slots_[b]);
+      const size_t common = std::min(keyA.size(), keyB.size());
+      const int head = keyA.substr(0, common).compare(keyB.substr(0, common));
+      if (head != 0) return head < 0;
+      const std::string_view tailA = tail(slots_[a]), tailB = tail(slots_[b]);
+      if (keyA.size() == keyB.size()) return tailA < tailB;
+      // The longer key's rest against the other's tail, then its own tail against what is left.
+      const bool aLonger = keyA.size() > keyB.size();
+      const std::string_view rest = (aLonger ? keyA : keyB).substr(common);
+      const std::string_view shortTail = aLonger ? tailB : tailA;
+      const std::string_view longTail = aLonger ? tailA : tailB;
+      int c = rest.substr(0, shortTail.size()).compare(shortTail.substr(0, rest.size()));
+      if (c == 0) {
+        c = rest.size() < shortTail.size()
+                ? longTail.compare(shortTail.substr(rest.size()))
+                : (rest.size() > shortTail.size() ? 1 : (longTail.empty() ? 0 : 1));
+      }
+      // c compares the longer line with the shorter one.
+      return aLonger ? c < 0 : c > 0;
+    });
+    lines_.clear();
+    lines_.reserve(order.size());
+    sorted_.clear();
+    sorted_.reserve(order.size());
+    for (size_t i : order) {
       const Slot& slot = slots_[i];
-      if (!slot.used) continue;
-      folded.emplace_back(KeyOf(slot)).append(slot.confirmed ? foldedConfirmed : foldedWorked);
       lines_.emplace_back(spellings_.data() + spellingAt_[i], slot.keySize)
           .append(kStatusSeparator)
           .append(slot.confirmed ? confirmed_ : worked_);
     }
-    std::vector<size_t> order(lines_.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::sort(order.begin(), order.end(),
-              [&](size_t a, size_t b) { return folded[a] < folded[b]; });
-    sorted_.clear();
-    sorted_.reserve(order.size());
-    for (size_t index : order)
-      sorted_.push_back(&lines_[index]);
+    for (const std::string& line : lines_)
+      sorted_.push_back(&line);
     sortedValid_ = true;
   }
   return sorted_;
