@@ -1,7 +1,7 @@
 ; The Windows installer: per user, without administrator rights, into
 ; %LOCALAPPDATA%\Programs\adif2tovrek (changeable on the folder page and with /D=).
 ; tools/windows/make-setup compiles it with these defines:
-;   VERSION  the program's version (0.3.0)
+;   VERSION  the program's version (0.3.1)
 ;   STAGE    the folder that holds what the installer ships (the zip's folder, without its
 ;            portable.txt)
 ;   FILES    an include of File lines for everything in STAGE
