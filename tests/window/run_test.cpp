@@ -1,4 +1,5 @@
 #include <QMessageBox>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -74,6 +75,28 @@ TEST_F(RunWindowTest, WholeRunFromStartToSummary) {
   EXPECT_EQ(bar->maximum(), static_cast<int>(kLog.size()));
   EXPECT_EQ(bar->value(), static_cast<int>(kLog.size()));
   EXPECT_FALSE(form->running());
+}
+
+TEST_F(RunWindowTest, SummariesShowTheStylesIconsMadeOnce) {
+  // A message box asks the style for its icon and its button's whenever it shows; the style
+  // makes each once instead of looking it up in the icon theme, folder after folder, again.
+  for (int run = 0; run < 2; ++run) {
+    WhenModal([](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->icon(), QMessageBox::Information);
+      EXPECT_FALSE(box->iconPixmap().isNull());
+      box->close();
+    });
+    Button("Button4")->click();
+  }
+  for (const QStyle::StandardPixmap icon :
+       {QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxCritical,
+        QStyle::SP_DialogOkButton}) {
+    EXPECT_EQ(form->style()->standardIcon(icon).cacheKey(),
+              form->style()->standardIcon(icon).cacheKey())
+        << icon;
+  }
 }
 
 TEST_F(RunWindowTest, LotwConfirmationsCountWhenTicked) {
