@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "bench_host.h"
-#include "engine/awards/analyze_record.h"
+#include "engine/awards/award_list.h"
 #include "engine/run/conversion_run.h"
 #include "min_time.h"
 #include "record_readings.h"

@@ -39,8 +39,7 @@ class AwardList {
   const std::vector<const std::string*>& Sorted() const;
 
  private:
-  static constexpr size_t kShortKey = 24;
-  // A slot: empty (size 0 and not used), or a value's folded key (in the slot when it is short,
+  // A slot: empty (not used), or a value's folded key (in the slot when it is short,
   // else in keys_ from the offset kept in its first bytes), the high half of its hash and whether
   // it is confirmed. 32 bytes: two to a cache line.
   struct Slot {

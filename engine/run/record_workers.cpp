@@ -55,6 +55,9 @@ void Work(files::File& file, Worker& worker, std::string_view wanted,
           const ConversionState& choices, const std::atomic<bool>& stop, size_t blockSize) {
   std::string text;
   const RecordAnalyzer analyzer(choices);
+  const auto analyse = [&](std::string_view record) {
+    if (analyzer.Analyze(*worker.list, record, /*tailFound=*/true)) ++worker.ofTheEntity;
+  };
   const auto going = [&] { return !stop.load(std::memory_order_relaxed); };
   const ScanHooks hooks{[&](size_t bytes) {
                           worker.passed.store(worker.passed.load(std::memory_order_relaxed) +
@@ -65,15 +68,10 @@ void Work(files::File& file, Worker& worker, std::string_view wanted,
                         },
                         [&](std::int64_t) { return going(); },
                         [&] {
-                          if (analyzer.Analyze(*worker.list, text, /*tailFound=*/true))
-                            ++worker.ofTheEntity;
+                          analyse(text);
                           text.clear();
                         },
-                        going,
-                        [&](std::string_view bytes) {
-                          if (analyzer.Analyze(*worker.list, bytes, /*tailFound=*/true))
-                            ++worker.ofTheEntity;
-                        }};
+                        going, analyse};
   try {
     PartReader part(file, worker.from, worker.to);
     const std::optional<std::int64_t> end = ScanRecords(part, wanted, text, hooks, blockSize);
@@ -104,10 +102,23 @@ std::optional<std::int64_t> ReadWithWorkers(files::File& file, std::int64_t from
   workers[1].to = to;
   workers[1].list = &second;
 
-  // The first part's error, or its Ctrl-Z, makes the second part's reading needless.
+  // Both workers stop when the caller stops; the second also when the first part's error or
+  // Ctrl-Z makes what follows needless.
   std::atomic<bool> stop{false}, stopSecond{false};
   Finish finish;
   std::thread threads[2];
+  const auto stopAndJoin = [&] {
+    stop = true;
+    stopSecond = true;
+    for (std::thread& thread : threads) {
+      if (thread.joinable()) thread.join();
+    }
+  };
+  // However this returns, no worker outlives it.
+  struct AtExit {
+    const decltype(stopAndJoin)& run;
+    ~AtExit() { run(); }
+  } atExit{stopAndJoin};
   const auto start = [&](int i, const std::atomic<bool>& stopping) {
     threads[i] = std::thread([&, i] {
       Work(file, workers[i], wanted, choices, stopping, sizes.blockSize);
@@ -116,19 +127,6 @@ std::optional<std::int64_t> ReadWithWorkers(files::File& file, std::int64_t from
       finish.Done();
     });
   };
-  // Each worker stops when the caller stops; the second also when the first part is the end.
-  struct Joined {
-    std::thread* threads;
-    std::atomic<bool>& stop;
-    std::atomic<bool>& stopSecond;
-    ~Joined() {
-      stop = true;
-      stopSecond = true;
-      for (int i = 0; i < 2; ++i)
-        if (threads[i].joinable()) threads[i].join();
-    }
-  } joined{threads, stop, stopSecond};
-  // The second worker stops with either flag: it watches its own, which the caller's stop sets.
   start(0, stop);
   start(1, stopSecond);
   bool stopped = false;
@@ -140,10 +138,7 @@ std::optional<std::int64_t> ReadWithWorkers(files::File& file, std::int64_t from
       break;
     }
   }
-  stop = true;
-  stopSecond = true;
-  for (std::thread& thread : threads)
-    thread.join();
+  stopAndJoin();
   if (stopped) return std::nullopt;
 
   const Worker& first = workers[0];
