@@ -28,6 +28,8 @@ struct Award {
   std::string_view name;
   std::string_view field;
   AwardRule rule;
+  // Which fields it reads, in words, for the chooser's tooltip and the documentation.
+  std::string_view reads;
 };
 
 // The awards of the table, the three defaults of the boxes first.
