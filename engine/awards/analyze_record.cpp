@@ -114,7 +114,9 @@ bool SaysReceived(std::string_view record, std::string_view tag, size_t at) {
 }
 
 bool IsConfirmed(std::string_view record, const TagPositions& tags, const ConversionState& state) {
-  return (state.confirmByCard && SaysReceived(record, kQslRcvdTag, tags.at[kQslRcvd])) ||
+  // A LoTW report's QSL_RCVD is LoTW's confirmation.
+  const bool card = state.confirmByCard || (state.confirmByLotw && state.lotwReport);
+  return (card && SaysReceived(record, kQslRcvdTag, tags.at[kQslRcvd])) ||
          (state.confirmByLotw && SaysReceived(record, kLotwRcvdTag, tags.at[kLotwRcvd])) ||
          (state.confirmByEqsl && SaysReceived(record, kEqslRcvdTag, tags.at[kEqslRcvd]));
 }
@@ -138,7 +140,7 @@ RecordAnalyzer::RecordAnalyzer(const ConversionState& state)
   // The Logger32 fields that a box on reads, by the rules of old; the tags of the other awards
   // of the boxes on, with where each box's begin.
   bool logger[3] = {false, false, false};
-  awardTexts_.reserve(kMostAwardTags);
+  // Each award reads at most four tags, so the three boxes' fit in kMostAwardTags.
   for (int box = 0; box < 3; ++box) {
     const AwardRule rule = state_.awards[box].rule();
     first_[box] = static_cast<int>(awardTags_.size());
@@ -157,7 +159,7 @@ RecordAnalyzer::RecordAnalyzer(const ConversionState& state)
                                logger[0],
                                logger[1],
                                logger[2],
-                               state_.confirmByCard,
+                               state_.confirmByCard || (state_.confirmByLotw && state_.lotwReport),
                                state_.confirmByLotw,
                                state_.confirmByEqsl,
                                bands,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +45,7 @@ class RecordAnalyzer {
  private:
   // The fixed tags, the entity's and at most kMostAwardTags of the awards.
   static constexpr int kMostTags = 12 + kMostAwardTags;
+  static_assert(kMostTags <= 32, "the tags looked for are bits of one word");
 
   const ConversionState state_;
   const TagMatcher entity_;
@@ -51,7 +53,8 @@ class RecordAnalyzer {
   bool on_[3] = {false, false, false};
   bool oneList_ = true;
   std::string_view tail_;
-  std::vector<std::string> awardTexts_;
+  // The awards' tags, which their matchers look at: a deque never moves what it holds.
+  std::deque<std::string> awardTexts_;
   std::vector<std::unique_ptr<TagMatcher>> awardTags_;
   int first_[3] = {0, 0, 0};  // where each box's tags begin among the awards' own
   int count_ = 0;             // how many tags there are

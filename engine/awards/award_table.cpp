@@ -1,6 +1,7 @@
 #include "engine/awards/award_table.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/base/text.h"
 
@@ -22,9 +23,9 @@ constexpr Award kAwards[] = {
     {"VUCC", "Grid squares", "VUCC_GRIDS", AwardRule::kGrid, "VUCC_GRIDS, else GRIDSQUARE"},
     {"POTA", "Parks (POTA)", "POTA_REF", AwardRule::kParks,
      "POTA_REF, else SIG_INFO when SIG is POTA (or SIG is absent and MY_SIG is POTA)"},
-    {"SOTA", "Summits (SOTA)", "SOTA_REF", AwardRule::kUpper,
+    {"SOTA", "Summits (SOTA)", "SOTA_REF", AwardRule::kSummits,
      "SOTA_REF, else SIG_INFO when SIG is SOTA (or SIG is absent and MY_SIG is SOTA)"},
-    {"WWFF", "WWFF", "WWFF_REF", AwardRule::kUpper,
+    {"WWFF", "WWFF", "WWFF_REF", AwardRule::kWwff,
      "WWFF_REF, else SIG_INFO when SIG is WWFF (or SIG is absent and MY_SIG is WWFF)"},
     {"DOK", "DOK", "DARC_DOK", AwardRule::kUpper, "DARC_DOK"},
     {"WPX", "Prefixes (WPX)", "PFX", AwardRule::kUpper, "PFX"},
@@ -34,6 +35,59 @@ bool IsFieldName(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
   });
+}
+
+// The names users know an award by, beside its id and the name the window shows: taken when
+// typed in the chooser, never read from the settings (which keep the id), so that a field of the
+// same name stored there keeps meaning the field. One row an award; add a name to its row.
+struct CommonNames {
+  std::string_view id;
+  std::array<std::string_view, 3> names;  // the unused ones empty
+};
+
+constexpr CommonNames kCommonNames[] = {
+    {"USACA", {"USA-CA", "US counties", "USA counties"}},
+    {"WAS", {"WAS", "Worked All States"}},
+    {"WAZ", {"WAZ", "Worked All Zones"}},
+    {"ITU", {"ITU", "ITU zone"}},
+    {"IOTA", {"IOTA", "Islands on the Air"}},
+    {"VUCC", {"VUCC", "Grid square"}},
+    {"POTA", {"POTA", "Parks on the Air"}},
+    {"SOTA", {"SOTA", "Summits on the Air"}},
+    {"WWFF", {"WWFF", "World Wide Flora and Fauna"}},
+    {"DOK", {"DOK", "DARC DOK"}},
+    {"WPX", {"WPX", "Prefixes"}},
+};
+
+// A name as the chooser compares it: upper case, without blanks and hyphens ("usa - ca" and
+// "USA-CA" are both "USACA").
+std::string NameKey(std::string_view name) {
+  std::string key;
+  for (char c : name) {
+    if (c != ' ' && c != '\t' && c != '-') key += AsciiUpper(c);
+  }
+  return key;
+}
+
+const Award* AwardWithId(std::string_view id) {
+  for (const Award& award : kAwards) {
+    if (award.id == id) return &award;
+  }
+  return nullptr;
+}
+
+// The field a text in angle brackets names ("<WWFF>"), when it is one.
+std::optional<std::string_view> Bracketed(std::string_view text) {
+  if (text.size() < 2 || text.front() != '<' || text.back() != '>') return std::nullopt;
+  return TrimmedBlanks(text.substr(1, text.size() - 2));
+}
+
+std::optional<AwardChoice> FieldNamed(std::string_view text) {
+  if (!IsFieldName(text)) return std::nullopt;
+  std::string field(text);
+  for (char& c : field)
+    c = AsciiUpper(c);
+  return AwardChoice{nullptr, field};
 }
 
 }  // namespace
@@ -56,22 +110,40 @@ AwardChoice DefaultAward(int box) {
 
 std::optional<AwardChoice> ParseAwardChoice(std::string_view text) {
   text = TrimmedBlanks(text);
+  if (const std::optional<std::string_view> field = Bracketed(text)) return FieldNamed(*field);
   for (const Award& award : kAwards) {
     if (EqualsNoCase(text, award.id)) return AwardChoice{&award, {}};
   }
-  if (!IsFieldName(text)) return std::nullopt;
-  std::string field(text);
-  for (char& c : field)
-    c = AsciiUpper(c);
-  return AwardChoice{nullptr, field};
+  return FieldNamed(text);
 }
 
 std::optional<AwardChoice> ChosenAward(std::string_view text) {
   const std::string_view trimmed = TrimmedBlanks(text);
-  for (const Award& award : kAwards) {
-    if (EqualsNoCase(trimmed, award.name)) return AwardChoice{&award, {}};
+  const std::string key = NameKey(trimmed);
+  if (!key.empty() && !Bracketed(trimmed)) {
+    for (const Award& award : kAwards) {
+      if (NameKey(award.name) == key) return AwardChoice{&award, {}};
+    }
+    for (const CommonNames& row : kCommonNames) {
+      for (std::string_view name : row.names) {
+        if (name.empty() || NameKey(name) != key) continue;
+        if (const Award* award = AwardWithId(row.id)) return AwardChoice{award, {}};
+      }
+    }
   }
   return ParseAwardChoice(trimmed);
+}
+
+std::string SettingsText(const AwardChoice& choice) {
+  if (choice.award) return std::string(choice.award->id);
+  const std::optional<AwardChoice> read = ParseAwardChoice(choice.field);
+  return read && *read == choice ? choice.field : "<" + choice.field + ">";
+}
+
+std::string ChooserText(const AwardChoice& choice) {
+  if (choice.award) return std::string(choice.award->name);
+  const std::optional<AwardChoice> read = ChosenAward(choice.field);
+  return read && *read == choice ? choice.field : "<" + choice.field + ">";
 }
 
 }  // namespace engine

@@ -17,7 +17,10 @@ enum class AwardRule {
   kCqZone,       // a whole number 1 to 40, without leading zeros
   kItuZone,      // a whole number 1 to 90, likewise
   kGrid,         // VUCC_GRIDS' squares, else GRIDSQUARE: the first four characters of a square
-  kParks,        // each reference of a comma list, without "@" and what follows, upper case
+  kParks,        // each reference of a comma list, without "@" and what follows, upper case;
+                 // else SIG_INFO's that have a park's form, when SIG (or MY_SIG) says POTA
+  kSummits,      // trimmed, upper case; else SIG_INFO's when it is a summit and SIG says SOTA
+  kWwff,         // trimmed, upper case; else SIG_INFO's when it is a WWFF area and SIG says WWFF
   kAsWritten,    // trimmed, otherwise as written (a field typed by its name)
 };
 
@@ -55,12 +58,22 @@ AwardChoice DefaultAward(int box);
 
 // The choice a text means: the table's award whose id it is (compared without regard to case),
 // else the field it names (letters, digits and underscores, kept in upper case; a name that is
-// the table's field of an award still means that field alone); nothing for an empty text or one
-// that is no field name.
+// the table's field of an award still means that field alone); a name in angle brackets
+// ("<WWFF>") is always the field of that name; nothing for an empty text or one that is no field
+// name. The settings are read with it: a text it once took keeps its meaning.
 std::optional<AwardChoice> ParseAwardChoice(std::string_view text);
 
-// The same for a text the window's chooser holds: the name of an award of the table (compared
-// without regard to case) means it too.
+// The same for a text the window's chooser holds, where the name an award is shown by and the
+// names users know it by ("USA-CA", "WAZ", "POTA") mean the award too: compared without regard
+// to case, blanks and hyphens. A name in angle brackets is still the field of that name.
 std::optional<AwardChoice> ChosenAward(std::string_view text);
+
+// What the settings keep for `choice`: the award's id, or the field's name; in angle brackets
+// when the bare name would be read back as an award (a field named as an award's id).
+std::string SettingsText(const AwardChoice& choice);
+
+// What the chooser shows for `choice`: the award's name, or the field's name; in angle brackets
+// when the bare name typed there would mean an award (a field named as an award is known).
+std::string ChooserText(const AwardChoice& choice);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/awards/award_values.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/awards/field_value.h"
@@ -60,11 +61,100 @@ void AddSquare(std::string_view square, std::vector<std::string>& values) {
   values.push_back(four);
 }
 
+bool IsAlnum(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+bool AllDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+bool AllAlnum(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), IsAlnum);
+}
+
+// The forms of the references that SIG_INFO may hold (in upper case): a park "K-0001" or
+// "K-10001", a WWFF area "KFF-0001", a summit "W7A/AM-001".
+bool IsPark(std::string_view ref) {
+  const size_t dash = ref.find('-');
+  if (dash == std::string_view::npos || dash < 1 || dash > 4) return false;
+  const std::string_view number = ref.substr(dash + 1);
+  return AllAlnum(ref.substr(0, dash)) && AllDigits(number) &&
+         (number.size() == 4 || number.size() == 5);
+}
+bool IsWwffArea(std::string_view ref) {
+  const size_t dash = ref.find('-');
+  if (dash == std::string_view::npos || dash < 3 || dash > 6) return false;
+  return ref.substr(dash - 2, 2) == "FF" && AllAlnum(ref.substr(0, dash - 2)) &&
+         AllDigits(ref.substr(dash + 1)) && ref.size() - dash - 1 == 4;
+}
+bool IsSummit(std::string_view ref) {
+  const size_t slash = ref.find('/');
+  const size_t dash = ref.find('-');
+  if (slash == std::string_view::npos || dash == std::string_view::npos || slash < 1 || slash > 4 ||
+      dash != slash + 3)
+    return false;
+  return AllAlnum(ref.substr(0, slash)) && AllAlnum(ref.substr(slash + 1, 2)) &&
+         AllDigits(ref.substr(dash + 1)) && ref.size() - dash - 1 == 3;
+}
+
+// The program the reference awards read from SIG_INFO: POTA, SOTA or WWFF.
+std::string_view SigProgram(AwardRule rule) {
+  return rule == AwardRule::kParks ? "POTA" : rule == AwardRule::kSummits ? "SOTA" : "WWFF";
+}
+
+bool IsReferenceRule(AwardRule rule) {
+  return rule == AwardRule::kParks || rule == AwardRule::kSummits || rule == AwardRule::kWwff;
+}
+
+// SIG_INFO's value when the record's SIG names `program` (any case), or has none and MY_SIG
+// names it (an activator's program writes the other station's park so); the tags of SIG_INFO,
+// SIG and MY_SIG start at `at[0]`, `at[1]` and `at[2]`.
+std::optional<std::string_view> SigInfo(std::string_view record, const size_t* at,
+                                        std::string_view program) {
+  const std::optional<std::string_view> sig =
+      FieldAt(record, at[1], std::string_view("<SIG:").size());
+  if (sig && !TrimmedBlanks(*sig).empty()) {
+    if (!EqualsNoCase(TrimmedBlanks(*sig), program)) return std::nullopt;
+  } else {
+    const std::optional<std::string_view> mySig =
+        FieldAt(record, at[2], std::string_view("<MY_SIG:").size());
+    if (!mySig || !EqualsNoCase(TrimmedBlanks(*mySig), program)) return std::nullopt;
+  }
+  return FieldAt(record, at[0], std::string_view("<SIG_INFO:").size());
+}
+
+// Adds the references of a park, summit or WWFF award: each item of the list without its "@"
+// part (parks), or the value whole; from SIG_INFO only those of the reference's form.
+void AddReferences(AwardRule rule, std::string_view value, bool checkForm,
+                   std::vector<std::string>& values) {
+  const auto add = [&](std::string_view ref) {
+    ref = TrimmedBlanks(ref);
+    if (ref.empty()) return;
+    std::string upper = Upper(ref);
+    if (checkForm) {
+      const bool ok = rule == AwardRule::kParks     ? IsPark(upper)
+                      : rule == AwardRule::kSummits ? IsSummit(upper)
+                                                    : IsWwffArea(upper);
+      if (!ok) return;
+    }
+    values.push_back(std::move(upper));
+  };
+  if (rule == AwardRule::kParks) {
+    ForEachItem(value, [&](std::string_view park) { add(park.substr(0, park.find('@'))); });
+  } else {
+    add(value);
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> AwardTagsOf(const AwardChoice& choice) {
   std::vector<std::string> tags = {"<" + FieldOf(choice) + ":"};
   if (choice.rule() == AwardRule::kGrid) tags.push_back("<GRIDSQUARE:");
+  if (IsReferenceRule(choice.rule())) {
+    tags.push_back("<SIG_INFO:");
+    tags.push_back("<SIG:");
+    tags.push_back("<MY_SIG:");
+  }
   return tags;
 }
 
@@ -83,6 +173,16 @@ void AwardValues(const AwardChoice& choice, std::string_view record, const size_
     return;
   }
   const std::optional<std::string_view> value = FieldAt(record, at[0], tagSize);
+  if (IsReferenceRule(rule)) {
+    // The award's own field; when it is missing or blank, SIG_INFO of the same program.
+    if (value && !TrimmedBlanks(*value).empty()) {
+      AddReferences(rule, *value, /*checkForm=*/false, values);
+    } else if (const std::optional<std::string_view> info =
+                   SigInfo(record, at + 1, SigProgram(rule))) {
+      AddReferences(rule, *info, /*checkForm=*/true, values);
+    }
+    return;
+  }
   if (!value) return;
   switch (rule) {
     case AwardRule::kUsCounty: {
@@ -100,12 +200,6 @@ void AwardValues(const AwardChoice& choice, std::string_view record, const size_
       break;
     case AwardRule::kItuZone:
       AddZone(*value, 90, values);
-      break;
-    case AwardRule::kParks:
-      ForEachItem(*value, [&](std::string_view park) {
-        park = TrimmedBlanks(park.substr(0, park.find('@')));
-        if (!park.empty()) values.push_back(Upper(park));
-      });
       break;
     case AwardRule::kUpper:
       if (!TrimmedBlanks(*value).empty()) values.push_back(Upper(TrimmedBlanks(*value)));

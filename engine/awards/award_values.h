@@ -8,11 +8,14 @@
 
 namespace engine {
 
-// At most how many tags the awards of the three boxes read (a grid square's award reads two).
-inline constexpr int kMostAwardTags = 6;
+// At most how many tags the awards of the three boxes read (a park's, summit's or WWFF area's
+// award reads four).
+inline constexpr int kMostAwardTags = 12;
 
-// The tags an award reads ("<STATE:"; for grid squares "<VUCC_GRIDS:" then "<GRIDSQUARE:"): the
-// table's awards other than the three of Logger32, and fields typed by name.
+// The tags an award reads ("<STATE:"; for grid squares "<VUCC_GRIDS:" then "<GRIDSQUARE:"; for
+// parks "<POTA_REF:", "<SIG_INFO:", "<SIG:" and "<MY_SIG:", summits and WWFF areas likewise with
+// their own field first): the table's awards other than the three of Logger32, and fields typed
+// by name.
 std::vector<std::string> AwardTagsOf(const AwardChoice& choice);
 
 // Adds to `values` what `choice` counts in the record text `record`, by its rule: the field

@@ -28,15 +28,23 @@ struct ConversionState {
   bool confirmByCard = true;
   bool confirmByLotw = false;
   bool confirmByEqsl = false;
+  // The log is a report downloaded from LoTW (its header names LoTW as the program): its
+  // QSL_RCVD says what LoTW confirmed, so it confirms when the card or LoTW counts. Learnt
+  // from the log's header, never chosen.
+  bool lotwReport = false;
   // The band and the mode chosen beside the entity (as the window names them: "20m", "FT8",
   // "Digital"); empty for all.
   std::string band;
   std::string mode;
 
-  // Whether every box counts its default: the run then writes one list, as it always has.
+  // Whether the box `box` (0 to 2) is ticked.
+  bool On(int box) const { return box == 0 ? cntyOn : box == 1 ? user2On : user3On; }
+
+  // Whether every ticked box counts its default: the run then writes one list, as it always
+  // has (what an unticked box is set to changes nothing).
   bool DefaultAwards() const {
     for (int box = 0; box < 3; ++box) {
-      if (!(awards[box] == DefaultAward(box))) return false;
+      if (On(box) && !(awards[box] == DefaultAward(box))) return false;
     }
     return true;
   }

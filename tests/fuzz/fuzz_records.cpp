@@ -20,6 +20,7 @@
 #include "engine/awards/award_list.h"
 #include "engine/awards/award_table.h"
 #include "engine/awards/entity_tag.h"
+#include "engine/awards/log_header.h"
 #include "engine/base/errors.h"
 #include "engine/base/text.h"
 #include "engine/files/file_system.h"
@@ -111,7 +112,11 @@ void RunAndCompare(MemoryFile& log, MemoryFile& output, const std::string& bytes
     const size_t block = 2 + bytes.size() % 61, buffer = 1 + bytes.size() % 37;
     std::optional<engine::LineReader> reader;
     reader.emplace(log.path, buffer);
-    const engine::HeaderEnd header = engine::SkipHeader(*reader);
+    engine::LogHeader logHeader;
+    const engine::HeaderEnd header =
+        engine::SkipHeader(*reader, {nullptr, [&](std::string_view text) { logHeader.See(text); }});
+    state.lotwReport =
+        header == engine::HeaderEnd::kFound && engine::IsLotwReport(logHeader.ProgramId());
     headerFound = header == engine::HeaderEnd::kFound || header == engine::HeaderEnd::kNoHeader;
     noHeader = header == engine::HeaderEnd::kNoHeader;
     if (noHeader) reader.emplace(log.path, buffer);

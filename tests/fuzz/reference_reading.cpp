@@ -132,8 +132,10 @@ bool Says(const std::string& record, const std::string& upper, const std::string
   return first < record.size() && (Upper(record[first]) == 'Y' || Upper(record[first]) == 'V');
 }
 
-bool Confirmed(const std::string& record, const std::string& upper, const Choices& choices) {
-  return (choices.card && Says(record, upper, "<QSL_RCVD:")) ||
+bool Confirmed(const std::string& record, const std::string& upper, const Choices& choices,
+               bool lotwReport) {
+  // A report from LoTW says in QSL_RCVD what LoTW confirmed.
+  return ((choices.card || (choices.lotw && lotwReport)) && Says(record, upper, "<QSL_RCVD:")) ||
          (choices.lotw && Says(record, upper, "<LOTW_QSL_RCVD:")) ||
          (choices.eqsl && Says(record, upper, "<EQSL_QSL_RCVD:"));
 }
@@ -196,6 +198,39 @@ void Square(const std::string& square, std::vector<std::string>& out) {
   if (letter(four[0]) && letter(four[1]) && Digit(four[2]) && Digit(four[3])) out.push_back(four);
 }
 
+// Whether a reference from SIG_INFO has the form of the program's: a park "K-0001" or
+// "K-10001", a summit "W7A/AM-001", a WWFF area "KFF-0001" (letters and digits where letters
+// stand, prefixes of one to four of them).
+bool HasForm(const std::string& id, const std::string& ref) {
+  auto alnum = [](const std::string& t) {
+    for (char c : t) {
+      if (!Digit(c) && !(c >= 'A' && c <= 'Z')) return false;
+    }
+    return true;
+  };
+  auto digits = [](const std::string& t, size_t n) {
+    if (t.size() != n) return false;
+    for (char c : t) {
+      if (!Digit(c)) return false;
+    }
+    return true;
+  };
+  const size_t dash = ref.find('-');
+  if (dash == std::string::npos) return false;
+  const std::string before = ref.substr(0, dash), after = ref.substr(dash + 1);
+  if (id == "POTA") {
+    return !before.empty() && before.size() <= 4 && alnum(before) &&
+           (digits(after, 4) || digits(after, 5));
+  }
+  if (id == "WWFF") {
+    return before.size() >= 3 && before.size() <= 6 && before.substr(before.size() - 2) == "FF" &&
+           alnum(before.substr(0, before.size() - 2)) && digits(after, 4);
+  }
+  const size_t slash = before.find('/');
+  return slash != std::string::npos && slash >= 1 && slash <= 4 && before.size() == slash + 3 &&
+         alnum(before.substr(0, slash)) && alnum(before.substr(slash + 1)) && digits(after, 3);
+}
+
 // What the award `id` (or the field of that name) counts in the record, by the table's rules.
 void AwardValues(const std::string& id, const std::string& record, const std::string& upper,
                  std::vector<std::string>& out) {
@@ -228,17 +263,35 @@ void AwardValues(const std::string& id, const std::string& record, const std::st
     } else if (const std::optional<std::string> square = field("GRIDSQUARE")) {
       Square(Trim(*square), out);
     }
-  } else if (id == "POTA") {
-    if (const std::optional<std::string> parks = field("POTA_REF")) {
-      for (const std::string& item : Items(*parks)) {
-        const std::string park = Trim(item.substr(0, item.find('@')));
-        if (!park.empty()) out.push_back(Upper(park));
+  } else if (id == "POTA" || id == "SOTA" || id == "WWFF") {
+    // The award's own field; when it is missing or blank, SIG_INFO when SIG names the program,
+    // or there is no SIG and MY_SIG names it: only the references of the program's form.
+    const std::string own = id == "POTA" ? "POTA_REF" : id == "SOTA" ? "SOTA_REF" : "WWFF_REF";
+    std::optional<std::string> value = field(own);
+    bool fromSig = false;
+    if (!value || Trim(*value).empty()) {
+      value.reset();
+      const std::string sig = Upper(Trim(field("SIG").value_or("")));
+      const std::string mySig = Upper(Trim(field("MY_SIG").value_or("")));
+      if (sig == id || (sig.empty() && mySig == id)) {
+        value = field("SIG_INFO");
+        fromSig = true;
       }
     }
-  } else if (id == "SOTA") {
-    upperOf("SOTA_REF");
-  } else if (id == "WWFF") {
-    upperOf("WWFF_REF");
+    if (value) {
+      std::vector<std::string> refs;
+      if (id == "POTA") {
+        for (const std::string& item : Items(*value))
+          refs.push_back(Trim(item.substr(0, item.find('@'))));
+      } else {
+        refs.push_back(Trim(*value));
+      }
+      for (const std::string& ref : refs) {
+        if (ref.empty()) continue;
+        const std::string upperRef = Upper(ref);
+        if (!fromSig || HasForm(id, upperRef)) out.push_back(upperRef);
+      }
+    }
   } else if (id == "DOK") {
     upperOf("DARC_DOK");
   } else if (id == "WPX") {
@@ -330,7 +383,8 @@ void Insert(List& list, const Choices& choices, const std::string& value,
 
 const std::string kDefaultIds[3] = {"LOGGER32_CNTY", "LOGGER32_USER_2", "LOGGER32_USER_3"};
 
-void Analyze(std::string record, const std::string& tag, const Choices& choices, List& list) {
+void Analyze(std::string record, const std::string& tag, const Choices& choices, bool lotwReport,
+             List& list) {
   size_t first = 0, last = record.size();
   while (first < last && Blank(record[first]))
     ++first;
@@ -362,7 +416,7 @@ void Analyze(std::string record, const std::string& tag, const Choices& choices,
     if (!value.empty()) values[box].push_back(value);
   }
   const std::string& status =
-      Confirmed(record, upper, choices) ? choices.confirmed : choices.worked;
+      Confirmed(record, upper, choices, lotwReport) ? choices.confirmed : choices.worked;
   const bool oneList = choices.Defaults();
   for (int box = 0; box < 3; ++box) {
     for (const std::string& value : values[box])
@@ -379,22 +433,40 @@ bool HasMark(std::string_view line, std::string_view mark) {
   return lower.find(mark) != std::string::npos;
 }
 
-// A log with no "<eoh>" at all that starts with "<" (after a byte order mark, blanks and line
-// ends) and holds an "<eor>" before its end has no header: its records start at its first line.
-bool WithoutHeader(std::string_view log) {
-  const std::string_view data = log.substr(0, log.find('\x1A'));
-  if (HasMark(data, "<eoh>") || !HasMark(data, "<eor>")) return false;
-  std::string_view rest = data;
-  if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
-  const size_t first = rest.find_first_not_of(" \t\r\n");
-  return first != std::string_view::npos && rest[first] == '<';
+// Whether the data starts with "<" after a byte order mark, blanks and line ends.
+bool StartsWithTag(std::string_view data) {
+  if (data.substr(0, 3) == "\xEF\xBB\xBF") data.remove_prefix(3);
+  const size_t first = data.find_first_not_of(" \t\r\n");
+  return first != std::string_view::npos && data[first] == '<';
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+// Whether the header's text names LoTW as its program: its first PROGRAMID field, its value read
+// within its line, trimmed, in any case.
+bool NamesLotw(const std::vector<std::string>& headerLines) {
+  for (const std::string& line : headerLines) {
+    const size_t at = Lower(line).find("<programid:");
+    if (at == std::string::npos) continue;
+    const Length length = LengthAfter(line, at, 11);
+    if (!length.number || *length.number <= 0 || length.valueAt >= line.size()) return false;
+    return Lower(Trim(line.substr(length.valueAt, static_cast<size_t>(*length.number)))) == "lotw";
+  }
+  return false;
 }
 
 }  // namespace
 
 bool Choices::Defaults() const {
+  const bool on[3] = {cnty, user2, user3};
   for (int box = 0; box < 3; ++box) {
-    if (!awards[box].empty() && awards[box] != kDefaultIds[box]) return false;
+    if (on[box] && !awards[box].empty() && awards[box] != kDefaultIds[box]) return false;
   }
   return true;
 }
@@ -413,14 +485,24 @@ std::string EntityTag(std::string_view countryLine) {
 Result Read(std::string_view log, const Choices& choices) {
   Result result;
   Lines lines(log);
-  if (WithoutHeader(log)) {
+  // A record's end before the header's (or no header's end at all, but a record's): a log
+  // without a header when it starts with a tag, else no log.
+  const std::string data = Lower(log.substr(0, log.find('\x1A')));
+  const size_t eoh = data.find("<eoh>"), eor = data.find("<eor>");
+  bool lotwReport = false;
+  if (eor != std::string::npos && eor < eoh) {
+    if (!StartsWithTag(data)) return result;
     result.noHeader = true;
   } else {
+    std::vector<std::string> header;
     for (;;) {
-      const bool found = HasMark(lines.Next(), "<eoh>");
+      const std::string_view line = lines.Next();
+      const size_t end = Lower(line).find("<eoh>");
+      header.emplace_back(line.substr(0, end));
       if (lines.AtEnd()) return result;
-      if (found) break;
+      if (end != std::string::npos) break;
     }
+    lotwReport = NamesLotw(header);
   }
   result.headerFound = true;
   const std::string tag = EntityTag(choices.countryLine);
@@ -432,7 +514,7 @@ Result Read(std::string_view log, const Choices& choices) {
       record += ' ';
       record += line;
       if (HasMark(line, "<eor>")) {
-        Analyze(record, tag, choices, list);
+        Analyze(record, tag, choices, lotwReport, list);
         record.clear();
       }
     } while (!lines.AtEnd());

@@ -79,6 +79,23 @@ TEST(AwardValues, EachAwardByItsRule) {
       // Parks: each item of the list, without its "@" part.
       {"POTA", "<POTA_REF:26>k-0001@US-ME, k-0002 @ US-NH", {"K-0001", "K-0002"}},
       {"POTA", "<POTA_REF:9> , @US-ME", {}},
+      // Parks, summits and WWFF areas logged the older way: SIG_INFO when SIG names the program
+      // (any case), or when there is no SIG and MY_SIG names it; only references of their form.
+      {"POTA", "<SIG:4>pota <SIG_INFO:21>k-0001@US-ME,VE-10002", {"K-0001", "VE-10002"}},
+      {"POTA", "<MY_SIG:4>POTA <MY_SIG_INFO:6>K-0001 <SIG_INFO:6>K-4556", {"K-4556"}},
+      {"POTA", "<SIG:4>WWFF <MY_SIG:4>POTA <SIG_INFO:6>K-4556", {}},
+      {"POTA", "<SIG:0> <MY_SIG:4>POTA <SIG_INFO:6>K-4556", {"K-4556"}},
+      {"POTA", "<SIG_INFO:6>K-4556", {}},  // no program named
+      {"POTA", "<SIG:4>POTA <SIG_INFO:19>K-0001, a nice park", {"K-0001"}},
+      {"POTA", "<SIG:4>POTA <SIG_INFO:6>K-001 <POTA_REF:0>", {}},
+      {"POTA", "<POTA_REF:6>K-0009 <SIG:4>POTA <SIG_INFO:6>K-4556", {"K-0009"}},  // its own first
+      {"SOTA", "<SIG:4>SOTA <SIG_INFO:10>w7a/am-001", {"W7A/AM-001"}},
+      {"SOTA", "<SIG:4>SOTA <SIG_INFO:28>Summits on the Air activator", {}},
+      {"SOTA", "<SIG:4>SOTA <SIG_INFO:9>G/LD-0001", {}},
+      {"SOTA", "<SOTA_REF:7>G/LD-01 <SIG:4>SOTA <SIG_INFO:8>G/LD-001", {"G/LD-01"}},
+      {"WWFF", "<SIG:4>wwff <SIG_INFO:9>dlff-0123", {"DLFF-0123"}},
+      {"WWFF", "<MY_SIG:4>WWFF <SIG_INFO:8>KFF-0001", {"KFF-0001"}},
+      {"WWFF", "<SIG:4>WWFF <SIG_INFO:6>K-0001", {}},
       // A field typed by its name: trimmed, otherwise as written.
       {"sig_info", "<SIG_INFO:9> Abc-Def ", {"Abc-Def"}},
       {"APP_N1MM_MISCTEXT", "<app_n1mm_misctext:2:S>xy", {"xy"}},
@@ -103,6 +120,25 @@ TEST(AwardValues, ChoicesFromTheirTexts) {
   EXPECT_EQ(engine::ChosenAward("cq ZONES")->Text(), "WAZ");
   EXPECT_EQ(engine::ChosenAward("STATE")->Text(), "STATE");  // a field, not the award WAS
   EXPECT_EQ(engine::ParseAwardChoice("LOGGER32_CNTY"), engine::DefaultAward(0));
+}
+
+// Three boxes that each read four tags: every box's value is found, whatever the order of the
+// fields in the record.
+TEST(AwardValues, ThreeReferenceAwardsAtOnce) {
+  engine::ConversionState state;
+  state.allEntities = true;
+  state.awards = {*engine::ParseAwardChoice("POTA"), *engine::ParseAwardChoice("SOTA"),
+                  *engine::ParseAwardChoice("WWFF")};
+  engine::AwardList list;
+  engine::AnalyzeRecord(state, list,
+                        " <WWFF_REF:8>KFF-0001 <SIG:4>POTA <SIG_INFO:6>K-0001 <MY_SIG:4>SOTA "
+                        "<SOTA_REF:10>W7A/AM-001 <EOR>");
+  std::vector<std::string> lines;
+  for (const std::string* line : list.Sorted())
+    lines.push_back(*line);
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"\x01K-0001     - Worked", "\x02W7A/AM-001     - Worked",
+                                      "\x03KFF-0001     - Worked"}));
 }
 
 }  // namespace
