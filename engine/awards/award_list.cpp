@@ -49,6 +49,43 @@ std::string_view Folded(std::string_view value, std::uint64_t& hash) {
   return key;
 }
 
+// How many values a long step goes through between two questions whether to go on: some
+// tenths of a millisecond of work.
+constexpr size_t kStepValues = 4096;
+
+// Sorts `order` by `before`, on which no two values tie, asking `going` (when given) after every
+// step of kStepValues (a list shorter than that is sorted at once): runs of a step are sorted
+// each, then merged two by two until one is left.
+template <typename Before>
+bool SortInSteps(std::vector<size_t>& order, const Before& before, const ListProgress& going) {
+  const size_t n = order.size();
+  for (size_t at = 0; at < n; at += kStepValues) {
+    const size_t end = std::min(n, at + kStepValues);
+    std::sort(order.begin() + static_cast<std::ptrdiff_t>(at),
+              order.begin() + static_cast<std::ptrdiff_t>(end), before);
+    if (going && end - at == kStepValues && !going(kStepValues)) return false;
+  }
+  if (n <= kStepValues) return true;
+  std::vector<size_t> merged(n);
+  for (size_t width = kStepValues; width < n; width *= 2) {
+    for (size_t low = 0; low < n; low += 2 * width) {
+      const size_t middle = std::min(n, low + width), high = std::min(n, low + 2 * width);
+      size_t a = low, b = middle, out = low;
+      while (out < high) {
+        const size_t stepEnd = std::min(high, out + kStepValues);
+        const size_t from = out;
+        while (out < stepEnd) {
+          merged[out++] =
+              b == high || (a < middle && before(order[a], order[b])) ? order[a++] : order[b++];
+        }
+        if (going && !going(out - from)) return false;
+      }
+    }
+    order.swap(merged);
+  }
+  return true;
+}
+
 std::string FoldedCopy(std::string_view text) {
   std::string folded(text);
   for (char& c : folded)
@@ -165,14 +202,16 @@ bool AwardList::Insert(std::string_view value, bool confirmed) {
   return InsertFolded(key, hash, value, confirmed);
 }
 
-void AwardList::Merge(const AwardList& later) {
+bool AwardList::Merge(const AwardList& later, const ListProgress& going) {
   for (size_t i = 0; i < later.slots_.size(); ++i) {
+    if (going && (i + 1) % kStepValues == 0 && !going(kStepValues)) return false;
     const Slot& slot = later.slots_[i];
     if (!slot.used) continue;
     InsertFolded(later.KeyOf(slot), later.hashes_[i],
                  std::string_view(later.spellings_.data() + later.spellingAt_[i], slot.keySize),
                  slot.confirmed);
   }
+  return true;
 }
 
 bool AwardList::Present(std::string_view line) const {
@@ -194,6 +233,11 @@ bool AwardList::Present(std::string_view line) const {
 }
 
 const std::vector<const std::string*>& AwardList::Sorted() const {
+  Sort();
+  return sorted_;
+}
+
+bool AwardList::Sort(const ListProgress& going) const {
   if (!sortedValid_) {
     // Sorted by the folded lines (key, separator, folded label) without making them: the keys
     // decide unless one begins the other, and then the rest of the longer one is held against
@@ -208,7 +252,7 @@ const std::vector<const std::string*>& AwardList::Sorted() const {
     const auto tail = [&](const Slot& slot) -> std::string_view {
       return slot.confirmed ? foldedConfirmed : foldedWorked;
     };
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    const auto before = [&](size_t a, size_t b) {
       const std::string_view keyA = KeyOf(slots_[a]), keyB = KeyOf(slots_[b]);
       const size_t common = std::min(keyA.size(), keyB.size());
       const int head = keyA.substr(0, common).compare(keyB.substr(0, common));
@@ -228,7 +272,8 @@ const std::vector<const std::string*>& AwardList::Sorted() const {
       }
       // c compares the longer line with the shorter one.
       return aLonger ? c < 0 : c > 0;
-    });
+    };
+    if (!SortInSteps(order, before, going)) return false;
     lines_.clear();
     lines_.reserve(order.size());
     sorted_.clear();
@@ -238,12 +283,13 @@ const std::vector<const std::string*>& AwardList::Sorted() const {
       lines_.emplace_back(spellings_.data() + spellingAt_[i], slot.keySize)
           .append(kStatusSeparator)
           .append(slot.confirmed ? confirmed_ : worked_);
+      if (going && lines_.size() % kStepValues == 0 && !going(kStepValues)) return false;
     }
     for (const std::string& line : lines_)
       sorted_.push_back(&line);
     sortedValid_ = true;
   }
-  return sorted_;
+  return true;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,10 @@ namespace engine {
 
 // The text between a value and its status in an award line.
 inline constexpr std::string_view kStatusSeparator = "     - ";
+
+// Asked now and then during a long step over a list's values (a merge, a sort, a write), with
+// how many values were gone through since it was last asked; false stops the step.
+using ListProgress = std::function<bool(size_t values)>;
 
 // The award list: one entry per value without regard to case (a to z fold onto A to Z), worked
 // or confirmed, each written as a line "<value>     - <label>" and read back in the alphabetical
@@ -27,8 +32,9 @@ class AwardList {
   // are the same without regard to case. Returns whether the list changed.
   bool Insert(std::string_view value, bool confirmed);
   // Adds every value of `later`, a list of what followed this one's values in the log, as if its
-  // values had been inserted here after this one's.
-  void Merge(const AwardList& later);
+  // values had been inserted here after this one's, asking `going` (when given) every some
+  // thousand values. False when `going` stopped it: some of the values are then added.
+  bool Merge(const AwardList& later, const ListProgress& going = nullptr);
   // Whether the line `line` (a value, the separator and a label) is in the list.
   bool Present(std::string_view line) const;
   size_t Count() const { return count_; }
@@ -37,6 +43,9 @@ class AwardList {
   const std::string& LineAt(size_t index) const { return *Sorted().at(index); }
   // Every line, in sorted order.
   const std::vector<const std::string*>& Sorted() const;
+  // Sorts the lines for Sorted() when a change made them stale, asking `going` (when given) every
+  // some thousand values. False when `going` stopped it: the sort is then done again when asked.
+  bool Sort(const ListProgress& going = nullptr) const;
 
  private:
   // A slot: empty (not used), or a value's folded key (in the slot when it is short,

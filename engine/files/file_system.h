@@ -36,6 +36,8 @@ class File {
   // All of `size` bytes: at `offset`, or at the current position.
   void WriteAt(const char* data, size_t size, std::int64_t offset);
   void Write(const char* data, size_t size);
+  // Moves the current position to `offset`.
+  void Seek(std::int64_t offset);
   std::int64_t Size();
   // Whether the file opened is a folder.
   bool IsFolder();
@@ -74,6 +76,10 @@ std::optional<File> OpenExistingToRead(const std::string& path);
 std::optional<File> OpenExistingToUpdate(const std::string& path);
 // Creates a new file for reading and writing, failing when one is there already.
 File CreateNew(const std::string& path);
+// Whether a new file can be made at `path`, learnt by making it, exclusively, and removing it at
+// once (through its handle where the system can): true when it could, and is gone again; false
+// when a file is there already (it is not touched); IoError with what the making met otherwise.
+bool ProbeNewFile(const std::string& path);
 
 // Whether a file (not a folder) is at `path`.
 bool IsFile(const std::string& path);

@@ -137,6 +137,10 @@ void File::Write(const char* data, size_t size) {
   }
 }
 
+void File::Seek(std::int64_t offset) {
+  if (lseek(Fd(handle_), static_cast<off_t>(offset), SEEK_SET) < 0) throw IoError(errno);
+}
+
 std::int64_t File::Size() {
   struct stat st {};
   if (fstat(Fd(handle_), &st) != 0) throw IoError(errno);
@@ -180,6 +184,21 @@ std::optional<File> OpenExistingToUpdate(const std::string& path) {
 
 File CreateNew(const std::string& path) {
   return File(OpenFd(path, O_RDWR | O_CREAT | O_EXCL, false));
+}
+
+bool ProbeNewFile(const std::string& path) {
+  int fd;
+  try {
+    fd = OpenFd(path, O_WRONLY | O_CREAT | O_EXCL, false);
+  } catch (const IoError& e) {
+    if (e.code() == EEXIST) return false;
+    throw;
+  }
+  // Removed by the name it was made by a moment before, while no other program can have it
+  // open for long; what is left of it goes with the descriptor.
+  unlink(path.c_str());
+  close(fd);
+  return true;
 }
 
 bool IsFile(const std::string& path) {

@@ -208,6 +208,12 @@ bool File::IsFolder() {
          (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+void File::Seek(std::int64_t offset) {
+  LARGE_INTEGER to{};
+  to.QuadPart = offset;
+  if (!SetFilePointerEx(Handle(handle_), to, nullptr, FILE_BEGIN)) ThrowLastError();
+}
+
 void File::Truncate(std::int64_t size) {
   FILE_END_OF_FILE_INFO end{};
   end.EndOfFile.QuadPart = size;
@@ -246,6 +252,25 @@ File CreateNew(const std::string& path) {
   // With the right to delete, so that a failed run removes it through its handle.
   return File(Checked(
       OpenHandle(path, GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ, CREATE_NEW)));
+}
+
+bool ProbeNewFile(const std::string& path) {
+  // Shared with nobody, and deleted by the system when its only handle closes, whatever
+  // happens to the program meanwhile.
+  const std::wstring name = SystemPath(path);
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  Retried(name, [&] {
+    handle = CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    return handle != INVALID_HANDLE_VALUE;
+  });
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) return false;
+    ThrowLastError();
+  }
+  CloseHandle(handle);
+  return true;
 }
 
 bool IsFile(const std::string& path) {

@@ -95,6 +95,14 @@ size_t LineReader::ReadRaw(char* buffer, size_t size) {
   return n;
 }
 
+void LineReader::Rewind() {
+  file_.Seek(0);
+  pos_ = end_ = 0;
+  eof_ = stopped_ = false;
+  fileRead_ = 0;
+  carry_.clear();
+}
+
 std::string_view LineReader::Peek() {
   if (stopped_) return {};
   if (pos_ == end_ && !Fill()) return {};

@@ -30,6 +30,9 @@ class LineReader : public RawSource {
   std::string_view ReadLine();
   // True when no byte is left or the next byte is a Ctrl-Z.
   bool AtEnd();
+  // Goes back to the start of the file, as the reader was when it was opened (a Ctrl-Z read as
+  // data stays so): the same file read again, whatever happened to its path meanwhile.
+  void Rewind();
 
   // Reads up to `size` bytes of the data that follows the lines read so far into `buffer`: what
   // is buffered first, then straight from the file; stops before a Ctrl-Z. 0 at the end of the

@@ -62,8 +62,9 @@ class Scanner {
           hooks_.onRecord();
         }
       }
-      if (lineEnd == end_) {  // the data ends with the record's line
+      if (lineEnd == end_) {  // the data ends with the record's line: it counts all the same
         start_ = end_;
+        hooks_.due(bytes);
         break;
       }
       start_ = lineEnd + 1;

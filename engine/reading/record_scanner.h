@@ -16,7 +16,8 @@ inline constexpr size_t kScanBlockSize = 1 << 18;
 
 // What the block-wise record reading reports to its caller.
 struct ScanHooks {
-  // Called after every record with the bytes it took; true when pending events are due now.
+  // Called after every record (the last one too, however the data ends) with the bytes it took;
+  // true when pending events are due now (none are served after the last record).
   std::function<bool(size_t bytes)> due;
   // Serves pending events with the position reached in the file (the bytes of it read and
   // gone through so far); false stops the reading at once.

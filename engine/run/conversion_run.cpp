@@ -62,21 +62,22 @@ class Servings {
 };
 
 // The run begins: the bar goes by the bytes of the log gone through, up to its `size`, and the
-// entity is the one selected now.
-void Begin(RunHost& host, ConversionState& state, AwardList& list, std::int64_t size) {
+// entity is the one selected at Start.
+void Begin(RunHost& host, ConversionState& state, AwardList& list, std::int64_t size,
+           const std::string& entityTag) {
   host.SetProgressMaximum(size);
   list.SetLabels(state.workedLabel, state.confirmedLabel);
-  state.entityTag = BuildEntityTag(host.SelectedCountryLine());
+  state.entityTag = entityTag;
 }
 
 // Reads the log and collects its award list by the choices of the run, serving pending events as
 // it goes. Failures of the file's reading leave as IoError.
 Collected CollectAwards(RunHost& host, ConversionState& choices, AwardList& list,
-                        const std::string& source, std::optional<LineReader>& reader,
-                        RunFindings& findings) {
+                        const std::string& entityTag, std::optional<LineReader>& reader,
+                        Servings& servings, RunFindings& findings) {
   const bool adx = LooksLikeAdx(reader->Peek());
   if (adx) {
-    Begin(host, choices, list, reader->Size());
+    Begin(host, choices, list, reader->Size(), entityTag);
   } else {
     bool stopped = false;
     EventPacer headerPacer(host.EventInterval());
@@ -88,18 +89,17 @@ Collected CollectAwards(RunHost& host, ConversionState& choices, AwardList& list
     });
     if (stopped) return Collected::kStopped;
     // The log could be read: the run begins.
-    Begin(host, choices, list, reader->Size());
+    Begin(host, choices, list, reader->Size(), entityTag);
     if (header == HeaderEnd::kNotFound) {
       host.ShowError("<EOH> not found - no valid ADIF file!");
       return Collected::kNoLog;
     }
-    // A log without a header is read from its first line.
-    if (header == HeaderEnd::kNoHeader) reader.emplace(source);
+    // A log without a header is read from its first line, in the file opened.
+    if (header == HeaderEnd::kNoHeader) reader->Rewind();
   }
   const std::int64_t size = reader->Size();
   host.ShowProgress();
 
-  Servings servings(host);
   if (!adx) {
     // An ADI log is read by two workers, each on a part of its own; pending events are served
     // before the first record, then by the run's interval (all the time when it is zero) while
@@ -149,11 +149,16 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
     return;
   }
   // The path is taken once, so that every read is of the same file; and every choice of the
-  // run (the entity when the log can be read, the award switches, the confirmations, the band,
-  // the mode and the two labels) is read once, so that a change during the run counts from the
-  // next.
+  // run (the entity, which counts once the log can be read, the award switches, the
+  // confirmations, the band, the mode and the two labels) is read once, at Start, so that a
+  // change during the run counts from the next.
   const std::string source = host.SourcePath();
   ConversionState choices = state;
+  const std::string entityTag = BuildEntityTag(host.SelectedCountryLine());
+  if (!choices.cntyOn && !choices.user2On && !choices.user3On) {
+    host.ShowError("No award field is ticked.");
+    return;
+  }
   // The entity of the run stays in the state however the run ends.
   struct KeepEntity {
     ConversionState& state;
@@ -161,6 +166,7 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
     ~KeepEntity() { state.entityTag = choices.entityTag; }
   } keepEntity{state, choices};
   Collected collected;
+  Servings servings(host);
   RunFindings findings;
   findings.bandOrMode = !choices.band.empty() || !choices.mode.empty();
   const std::string output = host.OutputPath();
@@ -172,7 +178,7 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
       host.ShowError(*problem);
       return;
     }
-    collected = CollectAwards(host, choices, list, source, reader, findings);
+    collected = CollectAwards(host, choices, list, entityTag, reader, servings, findings);
   } catch (const IoError&) {
     // Any failure to open or read the log (a folder, a device included) is the same message.
     throw AppError("Cannot open file " + source);
@@ -188,7 +194,13 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
         return;
       }
     }
-    AppendLines(finalOutput, list, choices.DefaultAwards() ? nullptr : &choices.captions);
+    // Served while the list is sorted and written: a stop leaves the output as it was.
+    const ListProgress going = [&](size_t values) {
+      return !servings.Due(values) || servings.Serve();
+    };
+    if (!AppendLines(finalOutput, list, choices.DefaultAwards() ? nullptr : &choices.captions,
+                     going))
+      return;
   }
   host.HideProgress();
   findings.lines = list.Count();

@@ -112,9 +112,12 @@ class AppendTransaction {
 
 }  // namespace
 
-void AppendLines(const std::string& path, const AwardList& list,
-                 const std::array<std::string, 3>* captions) {
+bool AppendLines(const std::string& path, const AwardList& list,
+                 const std::array<std::string, 3>* captions, const ListProgress& going) {
+  // Sorted before the file is opened: a stop during the sort leaves it untouched.
+  if (!list.Sort(going)) return false;
   AppendTransaction file(path);
+  size_t lines = 0;  // since `going` was last asked
   std::string chunk;
   chunk.reserve(kChunkSize + 256);
   if (file.EndsInsideLine()) chunk += "\r\n";
@@ -133,13 +136,18 @@ void AppendLines(const std::string& path, const AwardList& list,
       chunk += *line;
     }
     chunk += "\r\n";
+    ++lines;
     if (chunk.size() >= kChunkSize) {
       file.Write(chunk.data(), chunk.size());
       chunk.clear();
+      // A stop puts the old contents back as a failure would.
+      if (going && !going(lines)) return false;
+      lines = 0;
     }
   }
   file.Write(chunk.data(), chunk.size());
   file.Commit();
+  return true;
 }
 
 }  // namespace engine

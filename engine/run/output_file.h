@@ -13,8 +13,11 @@ namespace engine {
 // write fails, the file is restored to what it was (a file this call created is removed) and
 // IoError is thrown. With `captions`, the list holds the lists of the three boxes, each line
 // beginning with the mark of its box (kFirstListMark and on): each box's lines are written after
-// a line holding its caption and a colon, without the mark.
-void AppendLines(const std::string& path, const AwardList& list,
-                 const std::array<std::string, 3>* captions = nullptr);
+// a line holding its caption and a colon, without the mark. `going`, when given, is asked now and
+// then while the list is sorted and written; when it stops the append, the file is left as it
+// was (not made, or restored as after a failed write) and false returned.
+bool AppendLines(const std::string& path, const AwardList& list,
+                 const std::array<std::string, 3>* captions = nullptr,
+                 const ListProgress& going = nullptr);
 
 }  // namespace engine

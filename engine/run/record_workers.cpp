@@ -8,6 +8,7 @@
 
 #include "engine/awards/analyze_record.h"
 #include "engine/reading/part_reader.h"
+#include "engine/run/event_pacer.h"
 
 namespace engine {
 namespace {
@@ -88,10 +89,25 @@ std::optional<std::int64_t> ReadWithWorkers(files::File& file, std::int64_t from
                                             const WorkerHooks& hooks, WorkerCounts& counts,
                                             const WorkerSizes& sizes) {
   const std::string wanted(choices.allEntities ? "" : EntityTagTail(choices.entityTag));
-  const std::int64_t split =
-      sizes.split
-          ? FindPartStart(file, std::min(to, from + sizes.splitFrom.value_or((to - from) / 2)), to)
-          : to;
+  // The caller's steps before and after the workers (the search for the second part's start,
+  // the merge of the two lists) are served by the interval too, from the serving before them.
+  EventPacer pacer(hooks.interval);
+  pacer.Served();
+  std::int64_t position = from;  // where the bar stands
+  const auto going = [&](size_t bytes) {
+    if (!pacer.Due(bytes)) return true;
+    const bool goOn = hooks.serve(position);
+    pacer.Served();
+    return goOn;
+  };
+  std::int64_t split = to;
+  if (sizes.split) {
+    const std::optional<std::int64_t> start =
+        FindPartStart(file, std::min(to, from + sizes.splitFrom.value_or((to - from) / 2)), to,
+                      [&] { return going(kPartSearchBlock); });
+    if (!start) return std::nullopt;
+    split = *start;
+  }
   AwardList second;
   second.SetLabels(choices.workedLabel, choices.confirmedLabel);
   Worker workers[2];
@@ -131,8 +147,8 @@ std::optional<std::int64_t> ReadWithWorkers(files::File& file, std::int64_t from
   start(1, stopSecond);
   bool stopped = false;
   while (!finish.Wait(hooks.interval, 2)) {
-    const std::int64_t position = from + workers[0].passed.load(std::memory_order_relaxed) +
-                                  workers[1].passed.load(std::memory_order_relaxed);
+    position = from + workers[0].passed.load(std::memory_order_relaxed) +
+               workers[1].passed.load(std::memory_order_relaxed);
     if (!hooks.serve(position)) {
       stopped = true;
       break;
@@ -140,6 +156,8 @@ std::optional<std::int64_t> ReadWithWorkers(files::File& file, std::int64_t from
   }
   stopAndJoin();
   if (stopped) return std::nullopt;
+  position = from + workers[0].passed.load(std::memory_order_relaxed) +
+             workers[1].passed.load(std::memory_order_relaxed);
 
   const Worker& first = workers[0];
   counts.records = first.records;
@@ -148,7 +166,8 @@ std::optional<std::int64_t> ReadWithWorkers(files::File& file, std::int64_t from
   if (!first.end) return std::nullopt;
   if (first.end->ctrlZ || split >= to) return first.end->dataEnd;
   const Worker& next = workers[1];
-  list.Merge(second);
+  pacer.Served();
+  if (!list.Merge(second, going)) return std::nullopt;
   counts.records += next.records;
   counts.ofTheEntity += next.ofTheEntity;
   if (next.error) std::rethrow_exception(next.error);

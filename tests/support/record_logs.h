@@ -16,6 +16,8 @@ struct Reading {
   std::vector<std::string> records;
   std::int64_t end = 0;
   std::vector<std::int64_t> served;
+  // How many records the reading reported as read (the record count of a run).
+  std::int64_t counted = 0;
   // The plain reading alone: where the records begin (after the header's line) and where each
   // ends (after its line's end; `lateEnds` before the LF of a CR LF, where a reading may stop
   // when the LF has not come yet).

@@ -130,4 +130,59 @@ TEST(AwardList, AgreesWithAPlainMapOverManyInserts) {
   EXPECT_EQ(firstHalf.ConfirmedCount(), list.ConfirmedCount());
 }
 
+// A merge and a sort of many values, asked now and then whether to go on: the same lines as
+// without the question, and a stop at any question leaves a list that still sorts right.
+TEST(AwardList, LongStepsAskWhetherToGoOnAndStopWhereAsked) {
+  std::mt19937 random(11);
+  engine::AwardList whole, first, second;
+  for (int i = 0; i < 30000; ++i) {
+    std::string value;
+    for (size_t n = 1 + random() % 12; n > 0; --n)
+      value += "aBz0 "[random() % 5];
+    const bool confirmed = random() % 3 == 0;
+    whole.Insert(value, confirmed);
+    (i < 15000 ? first : second).Insert(value, confirmed);
+  }
+  const std::vector<std::string> expected = Lines(whole);
+  ASSERT_GT(expected.size(), 20000u);  // enough for several steps of the sort and the merge
+
+  // Going on every time: asked for every value gone through, and the same lines.
+  engine::AwardList merged = first;
+  size_t mergeValues = 0, sortValues = 0;
+  EXPECT_TRUE(merged.Merge(second, [&](size_t values) {
+    mergeValues += values;
+    return true;
+  }));
+  EXPECT_GT(mergeValues, 0u);
+  EXPECT_TRUE(merged.Sort([&](size_t values) {
+    sortValues += values;
+    return true;
+  }));
+  // Each value is gone through when the runs are sorted, in each merge of runs and when its
+  // line is made.
+  EXPECT_GE(sortValues, 3 * expected.size());
+  EXPECT_EQ(Lines(merged), expected);
+
+  // Stopped at the first, a middle and the last question of the sort.
+  int questions = 0;
+  merged = first;
+  merged.Merge(second);
+  merged.Sort([&](size_t) {
+    ++questions;
+    return true;
+  });
+  for (int stopAt : {1, questions / 2, questions}) {
+    engine::AwardList list = first;
+    list.Merge(second);
+    int asked = 0;
+    EXPECT_FALSE(list.Sort([&](size_t) { return ++asked < stopAt; })) << stopAt;
+    EXPECT_EQ(asked, stopAt);
+    EXPECT_EQ(Lines(list), expected) << stopAt;  // sorted anew when asked
+  }
+  // A merge stopped at its first question has added fewer than all.
+  engine::AwardList list = first;
+  EXPECT_FALSE(list.Merge(second, [](size_t) { return false; }));
+  EXPECT_LT(list.Count(), expected.size());
+}
+
 }  // namespace

@@ -147,20 +147,34 @@ TEST(RecordPipeline, ASlowCallerHoldsOnlyTheQueueAhead) {
   ASSERT_EQ(engine::SkipHeader(reader), engine::HeaderEnd::kFound);
   const size_t queue = 64 * 1024, block = 4096;
   size_t seen = 0, mostAhead = 0;
-  const engine::PipeHooks hooks{[](size_t) { return true; }, [](std::int64_t) { return true; },
-                                [&](std::string_view) {
-                                  ++seen;
-                                  const size_t taken = 7 + seen * record.size();
-                                  mostAhead =
-                                      std::max(mostAhead, testing_support::BytesRead() - taken);
-                                  std::this_thread::sleep_for(std::chrono::microseconds(300));
-                                },
-                                [] { return true; }};
+  bool wentAhead = true;
+  const engine::PipeHooks hooks{
+      [](size_t) { return true; }, [](std::int64_t) { return true; },
+      [&](std::string_view) {
+        ++seen;
+        const size_t taken = 7 + seen * record.size();
+        // The caller holds each record until the reading has gone half a queue ahead (or to the
+        // log's end), however slowly a busy machine lets the reading thread run; the bound of a
+        // minute only keeps a broken pipe from hanging the test.
+        const size_t ahead = std::min(taken + queue / 2, log.size());
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (testing_support::BytesRead() < ahead) {
+          if (std::chrono::steady_clock::now() > giveUp) {
+            wentAhead = false;
+            break;
+          }
+          std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        // Then a moment more, in which a reading without a bound would run far ahead.
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+        mostAhead = std::max(mostAhead, testing_support::BytesRead() - taken);
+      },
+      [] { return true; }};
   const std::optional<std::int64_t> end = engine::PipeRecords(reader, "", hooks, {1, block, queue});
   EXPECT_EQ(end, static_cast<std::int64_t>(log.size()));
   EXPECT_EQ(seen, 300u);
   EXPECT_LE(mostAhead, queue + 2 * record.size() + 2 * block);
-  EXPECT_GE(mostAhead, queue / 2);  // the reading did go ahead of the caller
+  EXPECT_TRUE(wentAhead);  // the reading did go ahead of the caller
 }
 
 TEST(RecordPipeline, AFailedReadComesAfterTheRecordsBeforeIt) {

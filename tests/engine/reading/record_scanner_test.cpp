@@ -32,17 +32,19 @@ Reading ByBlocks(const std::string& path, std::string_view wanted, ReadSizes siz
   EXPECT_EQ(engine::SkipHeader(reader), engine::HeaderEnd::kFound);
   std::string text;
   int records = 0;
-  const engine::ScanHooks hooks{
-      [&](size_t) { return serveEvery > 0 && ++records % serveEvery == 0; },
-      [&](std::int64_t position) {
-        r.served.push_back(position);
-        return true;
-      },
-      [&] {
-        r.records.push_back(text);
-        text.clear();
-      },
-      keepReading};
+  const engine::ScanHooks hooks{[&](size_t) {
+                                  ++r.counted;
+                                  return serveEvery > 0 && ++records % serveEvery == 0;
+                                },
+                                [&](std::int64_t position) {
+                                  r.served.push_back(position);
+                                  return true;
+                                },
+                                [&] {
+                                  r.records.push_back(text);
+                                  text.clear();
+                                },
+                                keepReading};
   r.end = engine::ScanRecords(reader, wanted, text, hooks, sizes.block).value_or(-1);
   return r;
 }
@@ -131,6 +133,9 @@ TEST(RecordScanner, EdgesOfTheData) {
       const Reading blocks = ByBlocks(path, "", sizes, 1);
       EXPECT_EQ(blocks.records, plain.records) << log.substr(0, 40) << " " << sizes.block;
       EXPECT_EQ(blocks.end, plain.end) << log.substr(0, 40) << " " << sizes.block;
+      // Every record is counted, the last one too where no line end follows it.
+      EXPECT_EQ(blocks.counted, static_cast<std::int64_t>(plain.records.size()))
+          << log.substr(0, 40) << " " << sizes.block;
     }
   }
 }

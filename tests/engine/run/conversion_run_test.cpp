@@ -286,6 +286,25 @@ TEST_F(RunTest, NothingFoundCreatesNoFileAndSaysWhy) {
   EXPECT_TRUE(host.errors.empty());
 }
 
+TEST_F(RunTest, TheLastRecordCountsWhereNoLineEndFollowsIt) {
+  const std::string records = "<DXCC:3>290 <CNTY:2>AB <EOR>\r\n<DXCC:3>290 <CNTY:2>CD <EOR>";
+  const std::string logs[] = {
+      kHeader + records,  // read by the two workers
+      "<?xml version=\"1.0\"?><ADX><HEADER></HEADER><RECORDS>"
+      "<RECORD><DXCC>290</DXCC><CNTY>AB</CNTY></RECORD>"
+      "<RECORD><DXCC>290</DXCC><CNTY>CD</CNTY></RECORD></RECORDS></ADX>",
+  };
+  for (const std::string& log : logs) {
+    Source(log);
+    Run();
+    EXPECT_EQ(host.infos.back(),
+              "Analize is finished!\n0 records are saved.\n"
+              "No contact of the chosen entity among the 2 read.")
+        << log;
+  }
+  EXPECT_TRUE(host.errors.empty());
+}
+
 TEST_F(RunTest, BadLengthStopsTheRunWithoutOutput) {
   Source(kHeader + "<DXCC:3>291 <CNTY:2>OK <EOR>\r\n<DXCC:3>291 <CNTY:X>AB <EOR>\r\n");
   EXPECT_EQ(RunExpectingError(), "'X' is not a valid integer value");
@@ -317,6 +336,77 @@ TEST_F(RunTest, ChoicesChangedDuringARunCountFromTheNext) {
   host.output = dir.File("out.txt");
   Run();
   EXPECT_EQ(ReadFile(host.output), "A     - QSO\r\nC     - QSO\r\n");
+}
+
+TEST_F(RunTest, TheEntityIsTheOneSelectedAtStart) {
+  Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n<DXCC:1>1 <CNTY:1>B <EOR>\r\n");
+  host.onEvents = [&](std::int64_t) {
+    host.country = "    1 CANADA";  // at the first serving, in the header search
+    return true;
+  };
+  Run();
+  EXPECT_EQ(Output(), "A     - Worked\r\n");
+  EXPECT_EQ(state.entityTag, "<DXCC:3>291");
+}
+
+TEST_F(RunTest, NoTickedBoxIsSaidAtOnce) {
+  Source(kHeader + "<DXCC:3>291 <CNTY:1>A <EOR>\r\n");
+  state.cntyOn = state.user2On = state.user3On = false;
+  Run();
+  host.source = dir.File("missing.adi");  // not even opened
+  Run();
+  EXPECT_EQ(host.errors,
+            (std::vector<std::string>{"No award field is ticked.", "No award field is ticked."}));
+  EXPECT_EQ(host.eventRounds, 0);
+  EXPECT_EQ(host.progressMaximum, -1);
+  EXPECT_TRUE(host.infos.empty());
+  EXPECT_FALSE(Exists(host.output));
+  // One box is enough.
+  host.source = dir.File("log.adi");
+  host.errors.clear();
+  state.user3On = true;
+  Run();
+  EXPECT_TRUE(host.errors.empty());
+  EXPECT_EQ(host.infos.size(), 1u);
+}
+
+// A list of many values: the sort and the write at the end are served, and a stop at any of
+// those servings leaves the output as it was.
+TEST_F(RunTest, TheEndOfARunIsServedAndAStopThereWritesNothing) {
+  std::string log = kHeader;
+  for (int i = 0; i < 20000; ++i)
+    log += "<DXCC:3>291 <APP_LOGGER32_USER_2:7>U" + std::to_string(100000 + i) + " <EOR>\r\n";
+  // Text after the last record: the bar is full only once the reading has ended.
+  log += "notes\r\n";
+  Source(log);
+  state.cntyOn = state.user3On = false;
+  const auto size = static_cast<std::int64_t>(log.size());
+  int atTheEnd = 0;  // servings with a full bar: at the end of the reading, then the sort's
+  host.onEvents = [&](std::int64_t position) {
+    if (position == size) ++atTheEnd;
+    return true;
+  };
+  Run();
+  const std::string lines = Output();
+  ASSERT_GT(atTheEnd, 3);
+  const int servings = atTheEnd;
+  for (int stopAt : {2, servings / 2, servings}) {
+    WriteFile(host.output, "old\r\n");
+    host.infos.clear();
+    atTheEnd = 0;
+    host.onEvents = [&](std::int64_t position) { return position < size || ++atTheEnd < stopAt; };
+    Run();
+    EXPECT_EQ(atTheEnd, stopAt);
+    EXPECT_EQ(Output(), "old\r\n") << stopAt;
+    EXPECT_TRUE(host.infos.empty()) << stopAt;
+    EXPECT_TRUE(host.errors.empty()) << stopAt;
+  }
+  // Going on every time, the list is the one written without servings.
+  std::filesystem::remove(host.output);
+  host.onEvents = nullptr;
+  host.interval = std::chrono::hours(1);
+  Run();
+  EXPECT_EQ(Output(), lines);
 }
 
 TEST_F(RunTest, EventsServedByTimeStillShowTheStartAndAFullBar) {
@@ -389,6 +479,24 @@ TEST_F(RunTest, StoppedRunWritesNothing) {
 }
 
 #ifndef _WIN32  // resource limits, signals and links of POSIX systems
+TEST_F(RunTest, ALogWithoutAHeaderIsOpenedOnce) {
+  // Another program puts a new file in the log's place while the header is looked for: the
+  // records are read from the file opened, not from the one now at its path.
+  Source("<DXCC:3>291 <CNTY:1>A <EOR>\r\n<DXCC:3>291 <CNTY:1>B <EOR>\r\n");
+  bool replaced = false;
+  host.onEvents = [&](std::int64_t) {
+    if (!replaced) {
+      replaced = true;
+      WriteFile(dir.File("other.adi"), "<DXCC:3>291 <CNTY:1>X <EOR>\r\n");
+      std::filesystem::rename(dir.File("other.adi"), host.source);
+    }
+    return true;
+  };
+  Run();
+  EXPECT_TRUE(replaced);
+  EXPECT_EQ(Output(), "A     - Worked\r\nB     - Worked\r\n");
+}
+
 TEST_F(RunTest, FifoOrDeviceIsRefusedWithoutWaiting) {
   // Nobody writes to or reads from the FIFO: a read or write would wait for good.
   const std::string fifo = dir.File("pipe");
@@ -475,6 +583,31 @@ TEST_F(RunTest, OutputErrors) {
   EXPECT_EQ(ReadFile(dir.File("plain")), "x");
 }
 
+#ifdef __linux__  // folders where no file can be made
+TEST_F(RunTest, AFolderWhereNoFileCanBeMadeIsReportedBeforeTheLogIsRead) {
+  std::vector<std::pair<std::string, std::string>> cases = {{"/proc/out.txt", "File not found"}};
+  const std::string readOnly = dir.File("read-only");
+  std::filesystem::create_directory(readOnly);
+  chmod(readOnly.c_str(), 0500);
+  if (geteuid() != 0) cases.emplace_back(readOnly + "/out.txt", "File access denied");
+  // With a list to write, and with an empty one (whose line would have been all there was).
+  for (const std::string& records :
+       {std::string("<DXCC:3>291 <CNTY:1>A <EOR>\r\n"), std::string("<DXCC:1>1 <EOR>\r\n")}) {
+    Source(kHeader + records);
+    for (const auto& [path, message] : cases) {
+      host.output = path;
+      host.errors.clear();
+      Run();
+      EXPECT_EQ(host.errors, std::vector<std::string>{message + ".\n" + path}) << path;
+      EXPECT_EQ(host.progressMaximum, -1) << path;  // the log was not read
+      EXPECT_TRUE(host.infos.empty()) << path;
+    }
+  }
+  chmod(readOnly.c_str(), 0700);
+  EXPECT_TRUE(std::filesystem::is_empty(readOnly));
+}
+#endif
+
 #ifndef _WIN32  // resource limits, signals and links of POSIX systems
 TEST_F(RunTest, FailedWriteLeavesTheOldFile) {
   std::string log = kHeader;
@@ -542,6 +675,57 @@ TEST_F(RunTest, EachBoxOnAnAwardOfItsOwnWritesItsOwnList) {
 }  // namespace
 
 namespace {
+
+TEST_F(RunTest, AnOutputHoldingALogIsRefusedAndTheProgramsOwnListsNever) {
+  Source(kHeader + "<DXCC:3>291 <CNTY:3>NEW <EOR>\r\n");
+  struct Case {
+    const char* what;
+    std::string contents;
+    bool refused;
+  };
+  const Case cases[] = {
+      // Lists of earlier runs, their values copied from comments that hold the marks.
+      {"values holding the marks", "A <EOR> B     - Worked\r\n<CALL:2>K1 <eoh>     - Confirm.\r\n",
+       false},
+      {"headings and values", "<CNTY:2>X <EOR>:\r\nAA     - Worked\r\nU2:\r\n<EOH>     - QSO\r\n",
+       false},
+      {"a list after a note of the marks", "notes on <eor> and <eoh>\r\nAA     - Worked\r\n",
+       false},
+      {"a tag without a mark", "<CALL:4>K1AA\r\n", false},
+      {"no specifier", "< CALL:4>K1AA <EOR>\r\n<CALL>K1 <EOR>\r\n<:4>K1AA <EOR>\r\n", false},
+      // Logs, tagged or in XML.
+      {"a log with a header", kHeader + "<CALL:4>K1AA <EOR>\r\n", true},
+      {"a log without a header", "<CALL:4>K1AA <EOR>\r\n", true},
+      {"a typed specifier, a byte order mark", "\xEF\xBB\xBF  <CALL:4:S>K1AA\n<EOR>\n", true},
+      {"a log after a list", "AA     - Worked\r\n<call:4>K1AA <qso_date:8>20240101 <eor>\r\n",
+       true},
+      {"the header alone", "Exported\r\n<ADIF_VER:5>3.1.4 <EOH>\r\n", true},
+      {"ADX", "<?xml version=\"1.0\"?>\r\n<ADX><HEADER></HEADER></ADX>\r\n", true},
+  };
+  for (const Case& c : cases) {
+    WriteFile(host.output, c.contents);
+    host.errors.clear();
+    Run();
+    if (c.refused) {
+      EXPECT_EQ(host.errors,
+                std::vector<std::string>{"The output file holds an ADIF log:\n" + host.output +
+                                         "\nChoose another output file."})
+          << c.what;
+      EXPECT_EQ(Output(), c.contents) << c.what;
+    } else {
+      EXPECT_TRUE(host.errors.empty()) << c.what;
+      EXPECT_EQ(Output(), c.contents + "NEW     - Worked\r\n") << c.what;
+    }
+  }
+  // A list holding such values is added to again and again.
+  Source(kHeader + "<DXCC:3>291 <CNTY:10>FROM<EOR>X <EOR>\r\n");
+  std::filesystem::remove(host.output);
+  host.errors.clear();
+  Run();
+  Run();
+  EXPECT_TRUE(host.errors.empty());
+  EXPECT_EQ(Output(), "FROM<EOR>X     - Worked\r\nFROM<EOR>X     - Worked\r\n");
+}
 
 TEST_F(RunTest, AnOutputChangedDuringARunToTheLogIsRefusedAtTheEnd) {
   const std::string log = kHeader + "<DXCC:3>291 <CNTY:2>AB <EOR>\r\n";

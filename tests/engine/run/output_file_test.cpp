@@ -94,6 +94,49 @@ TEST(AppendLines, OpenErrors) {
   EXPECT_EQ(ReadFile(dir.File("plain")), "x");
 }
 
+// A stop while the list is sorted or written, at every question asked: the file is as it was (a
+// new one is not there); going on every time writes what the append without questions writes.
+TEST(AppendLines, AStopWhileSortingOrWritingLeavesTheFileAsItWas) {
+  engine::AwardList many;
+  for (int i = 0; i < 30000; ++i)
+    many.Insert("VALUE" + std::to_string(i), i % 3 == 0);
+  TempDir dir;
+  engine::AppendLines(dir.File("plain.txt"), many);
+  const std::string lines = ReadFile(dir.File("plain.txt"));
+  const std::string before = "kept line\r\n\x1A";
+  // How many questions a whole append asks, and how many of them while writing (the list
+  // sorted already asks none before the file is opened).
+  int questions = 0;
+  EXPECT_TRUE(engine::AppendLines(dir.File("counted.txt"), many, nullptr, [&](size_t) {
+    ++questions;
+    return true;
+  }));
+  EXPECT_EQ(ReadFile(dir.File("counted.txt")), lines);
+  ASSERT_GT(questions, 2);  // the list was sorted above: these are the write's
+  std::filesystem::remove(dir.File("counted.txt"));
+  WriteFile(dir.File("out.txt"), before);
+  for (int stopAt = 1; stopAt <= questions; ++stopAt) {
+    for (const std::string& name : {std::string("out.txt"), std::string("new.txt")}) {
+      int asked = 0;
+      EXPECT_FALSE(engine::AppendLines(dir.File(name), many, nullptr, [&](size_t) {
+        return ++asked < stopAt;
+      })) << stopAt;
+      EXPECT_EQ(asked, stopAt);
+    }
+    EXPECT_EQ(ReadFile(dir.File("out.txt")), before) << stopAt;
+    EXPECT_FALSE(Exists(dir.File("new.txt"))) << stopAt;
+  }
+  // A stop during the sort of a list not sorted yet: the file is not even opened.
+  engine::AwardList unsorted = many;
+  unsorted.Insert("ONE MORE", false);
+  for (const std::string& name : {std::string("out.txt"), std::string("new.txt")}) {
+    EXPECT_FALSE(
+        engine::AppendLines(dir.File(name), unsorted, nullptr, [](size_t) { return false; }));
+  }
+  EXPECT_EQ(ReadFile(dir.File("out.txt")), before);
+  EXPECT_FALSE(Exists(dir.File("new.txt")));
+}
+
 #ifndef _WIN32  // resource limits, signals and links of POSIX systems
 TEST(AppendLines, LinkToAFileNotYetThereCreatesIt) {
   struct Case {

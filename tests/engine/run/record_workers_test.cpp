@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +17,9 @@
 #include "engine/reading/part_reader.h"
 #include "engine/reading/record_scanner.h"
 #include "support/temp_dir.h"
+#ifndef _WIN32
+#include "support/read_fault.h"
+#endif
 
 namespace {
 
@@ -132,6 +136,16 @@ TEST_F(WorkersTest, EveryCutGivesTheListOfOneReadingInOrder) {
   }
 }
 
+TEST_F(WorkersTest, TheLastRecordCountsWhereNoLineEndFollowsIt) {
+  const std::string log = "<DXCC:3>291 <CNTY:2>MA <EOR>\r\n<DXCC:3>291 <CNTY:2>CT <EOR>";
+  for (std::int64_t split = 0; split <= static_cast<std::int64_t>(log.size()); ++split) {
+    const Reading reading = ByWorkers(log, split, 8);
+    EXPECT_EQ(reading.records, 2) << split;
+    EXPECT_EQ(reading.ofTheEntity, 2) << split;
+    EXPECT_EQ(reading.lines.size(), 2u) << split;
+  }
+}
+
 TEST_F(WorkersTest, TheFirstErrorInTheLogsOrderEndsTheReading) {
   const std::string ok = "<DXCC:3>291 <CNTY:2>OK <EOR>\r\n";
   const std::string second = "<DXCC:3>291 <CNTY:2>S2 <EOR>\r\n";
@@ -169,6 +183,69 @@ TEST_F(WorkersTest, AServingThatStopsEndsBothWorkers) {
                                     hooks, counts, {64, std::nullopt}),
             std::nullopt);
   EXPECT_EQ(servings, 3);
+}
+
+// A log whose second half holds no record's end (notes of some megabytes): the search for where
+// the second part begins is served as it goes, and stops where a serving says.
+TEST_F(WorkersTest, TheSearchForTheSecondPartIsServedAndStopsWhenAsked) {
+  std::string log;
+  for (int i = 0; i < 1000; ++i)
+    log += "<DXCC:3>291 <CNTY:4>C" + std::to_string(100 + i % 900) + " <EOR>\r\n";
+  log += "<NOTES:3000000>" + std::string(3'000'000, 'n') + " <EOR>\r\n";
+  WriteFile(path, log);
+  const auto size = static_cast<std::int64_t>(log.size());
+  // Served as the search goes, every block of it, with the bar where the data begins.
+  engine::files::File file = engine::files::OpenToRead(path);
+  std::vector<std::int64_t> positions;
+  engine::AwardList list;
+  engine::WorkerCounts counts;
+  const engine::WorkerHooks serveAll{std::chrono::nanoseconds::zero(), [&](std::int64_t position) {
+                                       positions.push_back(position);
+                                       return true;
+                                     }};
+  EXPECT_EQ(engine::ReadWithWorkers(file, 0, size, state, list, serveAll, counts), size);
+  EXPECT_EQ(counts.records, 1001);
+  const auto searchBlocks = static_cast<std::ptrdiff_t>(size / 2 / engine::kPartSearchBlock);
+  ASSERT_GE(positions.size(), static_cast<size_t>(searchBlocks));
+  EXPECT_EQ(std::count(positions.begin(), positions.begin() + searchBlocks, 0), searchBlocks);
+  // A stop at the first, or a later, serving of the search: nothing more is read.
+  for (int stopAt : {1, 5}) {
+    int servings = 0;
+    const engine::WorkerHooks hooks{std::chrono::nanoseconds::zero(), [&](std::int64_t position) {
+                                      EXPECT_EQ(position, 0);
+                                      return ++servings < stopAt;
+                                    }};
+#ifndef _WIN32
+    testing_support::ResetBytesRead();
+#endif
+    EXPECT_EQ(engine::ReadWithWorkers(file, 0, size, state, list, hooks, counts), std::nullopt);
+    EXPECT_EQ(servings, stopAt);
+#ifndef _WIN32
+    EXPECT_EQ(testing_support::BytesRead(),
+              static_cast<size_t>(stopAt - 1) * engine::kPartSearchBlock);
+#endif
+  }
+}
+
+TEST_F(WorkersTest, APartThatEndsBeforeItBeginsIsAReadErrorNotAHugeRead) {
+  // The file's size taken after another program rewrote it shorter than the header read before.
+  const std::string log(100000, 'x');
+  WriteFile(path, log);
+  engine::files::File file = engine::files::OpenToRead(path);
+  std::vector<char> buffer(4096);
+  engine::PartReader part(file, 60000, 50000);
+  try {
+    part.ReadRaw(buffer.data(), buffer.size());
+    ADD_FAILURE() << "no error";
+  } catch (const engine::IoError& e) {
+    EXPECT_EQ(e.code(), engine::files::UnexpectedEndError());
+  }
+  engine::AwardList list;
+  engine::WorkerCounts counts;
+  const engine::WorkerHooks hooks{std::chrono::nanoseconds::zero(),
+                                  [](std::int64_t) { return true; }};
+  EXPECT_THROW(engine::ReadWithWorkers(file, 60000, 50000, state, list, hooks, counts),
+               engine::IoError);
 }
 
 #ifndef _WIN32  // Windows lets no other program write a log the run has open
