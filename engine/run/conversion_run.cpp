@@ -5,14 +5,18 @@
 
 #include "engine/awards/analyze_record.h"
 #include "engine/awards/entity_tag.h"
+#include "engine/awards/log_header.h"
 #include "engine/files/io_error.h"
+#include "engine/reading/adx_header.h"
 #include "engine/reading/adx_reader.h"
+#include "engine/reading/field_search.h"
 #include "engine/reading/header_search.h"
 #include "engine/reading/line_reader.h"
 #include "engine/reading/record_pipeline.h"
 #include "engine/reading/record_scanner.h"
 #include "engine/run/event_pacer.h"
 #include "engine/run/output_check.h"
+#include "engine/run/output_encoding.h"
 #include "engine/run/output_file.h"
 #include "engine/run/record_workers.h"
 #include "engine/run/summary.h"
@@ -70,6 +74,19 @@ void Begin(RunHost& host, ConversionState& state, AwardList& list, std::int64_t 
   state.entityTag = entityTag;
 }
 
+// For an entity chosen and no contact of it found, whether the log has a DXCC field at all
+// (some programs write none), searched in the data from `from` with servings; kStopped when a
+// serving stopped the run.
+Collected LookForDxccField(files::File& file, std::int64_t from, std::int64_t to,
+                           Servings& servings, RunFindings& findings) {
+  if (findings.allEntities || findings.ofTheEntity > 0 || findings.recordsRead == 0)
+    return Collected::kList;
+  findings.anyDxccField = HoldsField(file, from, to, "dxcc", [&](size_t bytes) {
+    return !servings.Due(bytes) || servings.Serve();
+  });
+  return findings.anyDxccField.has_value() ? Collected::kList : Collected::kStopped;
+}
+
 // Reads the log and collects its award list by the choices of the run, serving pending events as
 // it goes. Failures of the file's reading leave as IoError.
 Collected CollectAwards(RunHost& host, ConversionState& choices, AwardList& list,
@@ -77,16 +94,22 @@ Collected CollectAwards(RunHost& host, ConversionState& choices, AwardList& list
                         Servings& servings, RunFindings& findings) {
   const bool adx = LooksLikeAdx(reader->Peek());
   if (adx) {
+    // A report from LoTW says so in its header; its QSL_RCVD is then LoTW's confirmation.
+    choices.lotwReport = IsLotwReport(AdxProgramId(reader->file()));
     Begin(host, choices, list, reader->Size(), entityTag);
   } else {
     bool stopped = false;
     EventPacer headerPacer(host.EventInterval());
-    const HeaderEnd header = SkipHeader(*reader, [&](size_t length) {
-      if (!headerPacer.Due(length)) return true;
-      stopped = !host.ProcessPendingEvents();
-      headerPacer.Served();
-      return !stopped;
-    });
+    LogHeader logHeader;
+    const HeaderEnd header =
+        SkipHeader(*reader, {[&](size_t length) {
+                               if (!headerPacer.Due(length)) return true;
+                               stopped = !host.ProcessPendingEvents();
+                               headerPacer.Served();
+                               return !stopped;
+                             },
+                             [&](std::string_view text) { logHeader.See(text); }});
+    choices.lotwReport = header == HeaderEnd::kFound && IsLotwReport(logHeader.ProgramId());
     if (stopped) return Collected::kStopped;
     // The log could be read: the run begins.
     Begin(host, choices, list, reader->Size(), entityTag);
@@ -114,7 +137,8 @@ Collected CollectAwards(RunHost& host, ConversionState& choices, AwardList& list
         ReadWithWorkers(reader->file(), from, size, choices, list, hooks, counts);
     findings.recordsRead = counts.records;
     findings.ofTheEntity = counts.ofTheEntity;
-    return servings.End(end, size) ? Collected::kList : Collected::kStopped;
+    if (!servings.End(end, size)) return Collected::kStopped;
+    return LookForDxccField(reader->file(), from, size, servings, findings);
   }
 
   // An ADX log is read a block at a time by its parser on a second thread; only the records that
@@ -134,7 +158,8 @@ Collected CollectAwards(RunHost& host, ConversionState& choices, AwardList& list
   const std::optional<std::int64_t> end =
       PipeRecords(*reader, choices.allEntities ? "" : EntityTagTail(choices.entityTag), hooks,
                   sizes, ReadAdxRecords, &findings.recordsRead);
-  return servings.End(end, size) ? Collected::kList : Collected::kStopped;
+  if (!servings.End(end, size)) return Collected::kStopped;
+  return LookForDxccField(reader->file(), 0, size, servings, findings);
 }
 
 }  // namespace
@@ -168,7 +193,9 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
   Collected collected;
   Servings servings(host);
   RunFindings findings;
-  findings.bandOrMode = !choices.band.empty() || !choices.mode.empty();
+  findings.allEntities = choices.allEntities;
+  findings.band = !choices.band.empty();
+  findings.mode = !choices.mode.empty();
   const std::string output = host.OutputPath();
   try {
     std::optional<LineReader> reader;
@@ -194,6 +221,7 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
         return;
       }
     }
+    EncodeForOutput(finalOutput, choices, list);  // the headings and words as the file holds text
     // Served while the list is sorted and written: a stop leaves the output as it was.
     const ListProgress going = [&](size_t values) {
       return !servings.Due(values) || servings.Serve();

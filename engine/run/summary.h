@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -10,14 +11,20 @@ struct RunFindings {
   size_t lines = 0;              // lines of the list written
   std::int64_t recordsRead = 0;  // records of the log
   std::int64_t ofTheEntity = 0;  // of those, contacts of the chosen entity (band and mode)
-  bool bandOrMode = false;       // whether a band or a mode was chosen
-  size_t confirmed = 0;          // lines of confirmed values
+  bool allEntities = false;      // whether every entity counted
+  bool band = false;             // whether a band was chosen
+  bool mode = false;             // whether a mode was chosen
+  // For an entity chosen and no contact of it: whether any record read has a DXCC field
+  // (nothing: not looked for).
+  std::optional<bool> anyDxccField;
+  size_t confirmed = 0;  // lines of confirmed values
 };
 
 // The message at the end of a run: "Analize is finished!", a line feed and "<lines> records are
 // saved.", then one more line: how many values are confirmed and how many worked only, or for an
-// empty list why it is empty: no contact of the chosen entity among those read, or none of its
-// contacts with a value in the ticked fields.
+// empty list why it is empty: no record with a DXCC field at all, no contact of the chosen
+// entity (band, mode) among those read, or none of those contacts with a value in the ticked
+// fields. Each line is a whole sentence with its numbers in place, in the singular for one.
 std::string SummaryText(const RunFindings& findings);
 
 }  // namespace engine

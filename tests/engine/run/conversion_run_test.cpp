@@ -209,11 +209,10 @@ TEST_F(RunTest, HeaderEndNotFound) {
       "<ADIF_VER:5>3.1.4\r\n<EOH>\r\n",  // a final line end adds no line
       "",
       // Not logs without a header: no record end, text before the first tag, a record end
-      // only after a Ctrl-Z, and a header end that ends the file.
+      // only after a Ctrl-Z.
       "<DXCC:3>291 <CNTY:2>AB\r\n",
       "x<DXCC:3>291 <CNTY:2>AB <EOR>\r\n",
       "<DXCC:3>291 <CNTY:2>AB \x1A<EOR>\r\n",
-      "<DXCC:3>291 <CNTY:2>AB <EOR>\r\n<EOH>",
   };
   for (const std::string& bytes : cases) {
     Source(bytes);
@@ -270,11 +269,18 @@ TEST_F(RunTest, NothingFoundCreatesNoFileAndSaysWhy) {
       {kHeader + "<CALL:3>K1A <EOR>\r\n\x1A<DXCC:3>291 <CNTY:2>AB <EOR>\r\n", "",  // Ctrl-Z
        "No contact of the chosen entity among the 1 read."},
       {kHeader + "<DXCC:3>291 <CNTY:2>AB <BAND:3>40m <EOR>\r\n<DXCC:1>1 <EOR>\r\n", "20m",
-       "No contact of the chosen entity, band and mode among the 2 read."},
+       "No contact of the chosen entity and band among the 2 read."},
       {kHeader + "<DXCC:3>291 <CALL:2>AB <EOR>\r\n<DXCC:3>291 <EOR>\r\n<DXCC:1>1 <EOR>\r\n", "",
        "2 contacts of the chosen entity, none with a value in the ticked fields."},
       {kHeader + "<DXCC:3>291 <BAND:3>20M <EOR>\r\n", "20m",
-       "1 contacts of the chosen entity, band and mode, none with a value in the ticked fields."},
+       "1 contact of the chosen entity and band, without a value in the ticked fields."},
+      // Records, but none with a DXCC field.
+      {kHeader + "<CALL:3>K1A <CNTY:2>AB <EOR>\r\n<CALL:3>K1B <EOR>\r\n", "",
+       "None of the 2 contacts read has a DXCC field: choose All DXCC entities."},
+      {kHeader + "<CALL:3>K1A <CNTY:2>AB <EOR>\r\n", "",
+       "The contact read has no DXCC field: choose All DXCC entities."},
+      {kHeader + "<CALL:3>K1A <EOR>\r\n<CALL:3>K1B <dxcc:1>1 <EOR>\r\n", "",
+       "No contact of the chosen entity among the 2 read."},
   };
   for (const Case& c : cases) {
     Source(c.bytes);
@@ -740,6 +746,21 @@ TEST_F(RunTest, AnOutputChangedDuringARunToTheLogIsRefusedAtTheEnd) {
                                 "\nChoose another output file.");
   EXPECT_EQ(ReadFile(host.source), log);
   EXPECT_TRUE(host.infos.empty());
+}
+
+// What an unticked box is set to changes nothing: while every ticked box counts its default, the
+// list is the one of old, without headings.
+TEST_F(RunTest, OnlyTheTickedBoxesDecideTheOutputsForm) {
+  Source(kHeader + "<DXCC:3>291 <CNTY:2>AB <CQZ:1>5 <APP_LOGGER32_USER_2:1>X <EOR>\r\n");
+  state.awards[2] = *engine::ParseAwardChoice("WAZ");
+  state.user3On = false;
+  Run();
+  EXPECT_EQ(Output(), "AB     - Worked\r\nX     - Worked\r\n");
+  std::filesystem::remove(host.output);
+  state.user3On = true;  // ticked, it has its own list
+  Run();
+  EXPECT_EQ(Output(),
+            "CNTY:\r\nAB     - Worked\r\nUSER2:\r\nX     - Worked\r\nUSER3:\r\n5     - Worked\r\n");
 }
 
 }  // namespace

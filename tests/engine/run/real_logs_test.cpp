@@ -155,8 +155,8 @@ TEST_F(RealLogs, HandCheckedResults) {
        "read."},
       // No header: 708 records read from the first line, none with a DXCC field.
       {"magicbug__Cloudlog_uploads_log.adi", "  291 UNITED STATES OF AMERICA", nullptr,
-       "Analize is finished!\n0 records are saved.\nNo contact of the chosen entity among the 708 "
-       "read."},
+       "Analize is finished!\n0 records are saved.\nNone of the 708 contacts read has a DXCC "
+       "field: choose All DXCC entities."},
   };
   state.user2On = state.user3On = false;
   for (const Case& c : cases) {
