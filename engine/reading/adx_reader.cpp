@@ -4,6 +4,7 @@
 
 #include <expat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <exception>
@@ -302,6 +303,21 @@ bool LooksLikeAdx(std::string_view start) {
   }
   return StartsWithNoCase(start, "<ADX") && start.size() > 4 &&
          (start[4] == '>' || start[4] == '/' || IsBlank(start[4]));
+}
+
+bool LooksLikeUtf16WithoutMark(std::string_view start) {
+  if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) return false;
+  const size_t size = std::min<size_t>(start.size(), 64) & ~size_t{1};
+  if (size < 4) return false;
+  for (const size_t zero : {size_t{0}, size_t{1}}) {
+    bool all = true;
+    for (size_t i = 0; i < size && all; i += 2) {
+      const unsigned char c = static_cast<unsigned char>(start[i + 1 - zero]);
+      all = start[i + zero] == '\0' && c != 0 && c < 0x80;
+    }
+    if (all) return true;
+  }
+  return false;
 }
 
 std::optional<std::int64_t> ReadAdxRecords(LineReader& reader, std::string_view wanted,

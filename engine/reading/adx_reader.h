@@ -17,6 +17,10 @@ namespace engine {
 // that runs past `start` counts as XML (an ADI log never begins with one).
 bool LooksLikeAdx(std::string_view start);
 
+// Whether a file that begins with `start` looks like UTF-16 text without a byte order mark: its
+// first characters ASCII, with a zero byte before (big-endian) or after (little-endian) each.
+bool LooksLikeUtf16WithoutMark(std::string_view start);
+
 // Reads the log in ADIF's XML form that `reader` holds from its start, `blockSize` bytes at a
 // time, with libexpat, a streaming parser made for untrusted input and linear in it; the hooks
 // are ScanRecords', called as it calls them. The <RECORD> elements of <RECORDS> are the records,

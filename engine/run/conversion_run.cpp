@@ -93,6 +93,7 @@ Collected CollectAwards(RunHost& host, ConversionState& choices, AwardList& list
                         const std::string& entityTag, std::optional<LineReader>& reader,
                         Servings& servings, RunFindings& findings) {
   const bool adx = LooksLikeAdx(reader->Peek());
+  const bool utf16 = LooksLikeUtf16WithoutMark(reader->Peek());
   if (adx) {
     // A report from LoTW says so in its header; its QSL_RCVD is then LoTW's confirmation.
     choices.lotwReport = IsLotwReport(AdxProgramId(reader->file()));
@@ -114,7 +115,9 @@ Collected CollectAwards(RunHost& host, ConversionState& choices, AwardList& list
     // The log could be read: the run begins.
     Begin(host, choices, list, reader->Size(), entityTag);
     if (header == HeaderEnd::kNotFound) {
-      host.ShowError("<EOH> not found - no valid ADIF file!");
+      host.ShowError(utf16 ? "The file looks like UTF-16 text without a byte order mark: save it "
+                             "as UTF-8, or as UTF-16 with a byte order mark."
+                           : "<EOH> not found - no valid ADIF file!");
       return Collected::kNoLog;
     }
     // A log without a header is read from its first line, in the file opened.

@@ -130,3 +130,30 @@ TEST_F(LogHeaderRun, AHeaderEndInARecordOfALogWithoutHeaderLosesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A log saved as UTF-16 without a byte order mark is named for what it is, in either byte order.
+TEST_F(LogHeaderRun, AUtf16LogWithoutAByteOrderMarkIsNamed) {
+  const std::string text = "<?xml version=\"1.0\"?>\n<ADX><HEADER/></ADX>\n";
+  for (const bool big : {false, true}) {
+    std::string wide;
+    for (const char c : text) {
+      if (big) wide += '\0';
+      wide += c;
+      if (!big) wide += '\0';
+    }
+    WriteFile(host.source, wide);
+    engine::ConversionState state;
+    engine::AwardList list;
+    host.errors.clear();
+    engine::RunConversion(host, state, list);
+    EXPECT_EQ(
+        host.errors,
+        std::vector<std::string>{"The file looks like UTF-16 text without a byte order mark: save "
+                                 "it as UTF-8, or as UTF-16 with a byte order mark."})
+        << big;
+  }
+}
+
+}  // namespace
