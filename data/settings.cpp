@@ -47,10 +47,11 @@ void SettingsFile::Load(Settings& s) {
     for (int i = 0; i < 3; ++i)
       s.awards[i] = ini_.ReadString(kFields, kKeysWritten[i], s.awards[i]);
   }
-  // An award that is neither an id of the table nor a field's name is the box's default.
+  // An award that is neither an id of the table nor a field's name stays as typed: the window
+  // shows it as such, and a run refuses it while its box is ticked.
   for (int i = 0; i < 3; ++i) {
     const std::optional<engine::AwardChoice> choice = engine::ParseAwardChoice(s.awards[i]);
-    s.awards[i] = choice ? choice->Text() : std::string();
+    if (choice) s.awards[i] = engine::SettingsText(*choice);
   }
   if (s.workedLabel.empty()) s.workedLabel = "Worked";
   if (s.confirmedLabel.empty()) s.confirmedLabel = "Confirm.";
@@ -76,8 +77,10 @@ void SettingsFile::Save(const Settings& s) {
   entries.push_back({kFilter, "Mode", s.mode});
   for (int i = 0; i < 3; ++i) {
     const std::optional<engine::AwardChoice> choice = engine::ParseAwardChoice(s.awards[i]);
-    entries.push_back(
-        {kFields, kKeysWritten[i], (choice ? *choice : engine::DefaultAward(i)).Text()});
+    const std::string kept = choice                ? engine::SettingsText(*choice)
+                             : s.awards[i].empty() ? engine::DefaultAward(i).Text()
+                                                   : s.awards[i];
+    entries.push_back({kFields, kKeysWritten[i], kept});
   }
   try {
     engine::files::CreateFolders(folder_);

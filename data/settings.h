@@ -26,7 +26,7 @@ struct Settings {
   std::string band;
   std::string mode;
   // What each switch counts: an award's id or a field's name, as kept in [Fields]; empty for
-  // the box's default.
+  // the box's default; a text that names neither is kept as typed.
   std::array<std::string, 3> awards;
   // Every entity's contacts count ("All DXCC entities"); `country` keeps the one chosen last.
   bool allEntities = false;

@@ -2,16 +2,29 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPalette>
 
 namespace extractor {
 namespace {
 
 constexpr const char* kOldCaptions[3] = {"CNTY", "USER2", "USER3"};
+// The chooser's text while it names neither an award nor a field: dark red on light red.
+constexpr QRgb kInvalidText = 0xa00000;
+constexpr QRgb kInvalidBase = 0xffe4e4;
 
-QString Text(const std::string& text) {
-  return QString::fromStdString(text);
+QString Tr(const char* text) {
+  return QCoreApplication::translate("AwardChoosers", text);
+}
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool Ticked(const QCheckBox* box) {
+  return box->isChecked();
 }
 
 // What a switch shows for `choice`: its old caption for its default, else the award's name.
@@ -28,9 +41,34 @@ bool NotRenamed(const QString& caption, int box, const engine::AwardChoice& coun
     return true;
   }
   for (const engine::Award& award : engine::AwardTable()) {
-    if (caption == Text(std::string(award.name))) return true;
+    if (caption == Text(award.name)) return true;
   }
   return false;
+}
+
+// Why `text` names nothing the chooser can take.
+QString ProblemOf(const QString& text) {
+  return Tr("\"%1\" is neither an award of the list nor an ADIF field name (letters, digits and "
+            "underscores only, such as MY_GRIDSQUARE).")
+      .arg(text);
+}
+
+// Start's message for a ticked box `box` whose caption is `caption` and whose chooser holds
+// `text`: a whole sentence for each box, as a translation needs.
+QString RefusalOf(int box, const QString& caption, const QString& text) {
+  const char* sentence =
+      box == 0   ? QT_TRANSLATE_NOOP("AwardChoosers",
+                                     "The award of the first field (%1) is not an award of the "
+                                       "list nor an ADIF field name: \"%2\".")
+      : box == 1 ? QT_TRANSLATE_NOOP("AwardChoosers",
+                                     "The award of the second field (%1) is not an award of the "
+                                     "list nor an ADIF field name: \"%2\".")
+                 : QT_TRANSLATE_NOOP("AwardChoosers",
+                                     "The award of the third field (%1) is not an award of the "
+                                     "list nor an ADIF field name: \"%2\".");
+  return Tr(sentence).arg(caption, text) + "\n\n" +
+         Tr("Choose an award in the list below the field, or type the name of an ADIF field: "
+            "letters, digits and underscores, such as MY_GRIDSQUARE.");
 }
 
 }  // namespace
@@ -44,50 +82,133 @@ AwardChoosers::AwardChoosers(const std::array<QComboBox*, 3>& choosers,
       choices_{engine::DefaultAward(0), engine::DefaultAward(1), engine::DefaultAward(2)} {
   for (int box = 0; box < 3; ++box) {
     QComboBox* chooser = choosers_[box];
-    for (const engine::Award& award : engine::AwardTable())
-      chooser->addItem(Text(std::string(award.name)), Text(std::string(award.id)));
-    chooser->setToolTip("The award this field counts: pick one, or type an ADIF field's name");
+    for (const engine::Award& award : engine::AwardTable()) {
+      chooser->addItem(Text(award.name), Text(award.id));
+      chooser->setItemData(chooser->count() - 1, Tr("Reads %1.").arg(Text(award.reads)),
+                           Qt::ToolTipRole);
+    }
     chooser->setAccessibleName(QString("Award of %1").arg(kOldCaptions[box]));
     chooser->setCurrentIndex(box);
-    chooser->lineEdit()->setCursorPosition(0);
+    Show(box, chooser->currentText());
     connect(chooser, &QComboBox::textActivated, this, [this, box] { Take(box); });
     connect(chooser->lineEdit(), &QLineEdit::editingFinished, this, [this, box] { Take(box); });
+    connect(switches_[box], &QCheckBox::toggled, this, [this] { UpdateTitle(); });
   }
 }
 
+std::string AwardChoosers::SettingsText(int box) const {
+  if (!problems_[box].isEmpty()) return shown_[box].toStdString();
+  return engine::SettingsText(choices_[box]);
+}
+
 void AwardChoosers::Choose(int box, const std::string& text) {
-  const std::optional<engine::AwardChoice> choice = engine::ParseAwardChoice(text);
-  Set(box, choice ? *choice : engine::DefaultAward(box));
+  if (text.empty()) {
+    Set(box, engine::DefaultAward(box));
+  } else if (const std::optional<engine::AwardChoice> choice = engine::ParseAwardChoice(text)) {
+    Set(box, *choice);
+  } else {
+    SetInvalid(box, QString::fromStdString(text));
+  }
+}
+
+QString AwardChoosers::StartRefusal() const {
+  for (int box = 0; box < 3; ++box) {
+    if (Ticked(switches_[box]) && !problems_[box].isEmpty())
+      return RefusalOf(box, switches_[box]->text(), shown_[box]);
+  }
+  return {};
+}
+
+QString AwardChoosers::DefaultCaption(int box) const {
+  return CaptionOf(box, choices_[box]);
+}
+
+QString AwardChoosers::RenamePrompt(int box) const {
+  if (choices_[box] == engine::DefaultAward(box))
+    return Tr("New name for %1 field").arg(kOldCaptions[box]);
+  return Tr("New name for the %1 field").arg(Text(choices_[box].Name()));
 }
 
 void AwardChoosers::Take(int box) {
-  const std::optional<engine::AwardChoice> choice =
-      engine::ChosenAward(choosers_[box]->currentText().toStdString());
-  Set(box, choice ? *choice : choices_[box]);
+  const QString text = choosers_[box]->currentText();
+  // A text that is still the box's own is left alone: a field shown by its name keeps meaning
+  // the field, even where a name users know an award by is the same.
+  if (text == shown_[box]) return;
+  if (text.trimmed().isEmpty()) {
+    Set(box, engine::DefaultAward(box));
+  } else if (const std::optional<engine::AwardChoice> choice =
+                 engine::ChosenAward(text.toStdString())) {
+    Set(box, *choice);
+  } else {
+    SetInvalid(box, text);
+  }
 }
 
 void AwardChoosers::Set(int box, const engine::AwardChoice& choice) {
   const engine::AwardChoice counted = choices_[box];
   choices_[box] = choice;
+  problems_[box].clear();
   QComboBox* chooser = choosers_[box];
-  const int index = chooser->findData(Text(choice.Text()));
-  if (choice.award && index >= 0) {
+  const int index = choice.award ? chooser->findData(Text(choice.award->id)) : -1;
+  if (index >= 0) {
     chooser->setCurrentIndex(index);
+    chooser->setEditText(chooser->itemText(index));  // "waz" typed shows "CQ zones"
   } else {
     chooser->setCurrentIndex(-1);
-    chooser->setEditText(Text(choice.Name()));
+    chooser->setEditText(Text(engine::ChooserText(choice)));
   }
-  // A name longer than the box shows its start.
-  chooser->lineEdit()->setCursorPosition(0);
+  Show(box, chooser->currentText());
   // A caption changes with the award only, and only one the user did not give.
   if (!(counted == choice) && NotRenamed(switches_[box]->text(), box, counted)) {
     switches_[box]->setText(CaptionOf(box, choice));
   }
-  bool defaults = true;
-  for (int b = 0; b < 3; ++b)
-    defaults = defaults && choices_[b] == engine::DefaultAward(b);
-  group_->setTitle(defaults ? " Award's fields in Logger32 " : " Award's fields ");
+  UpdateTitle();
   if (!(counted == choice) && changed_) changed_();
+}
+
+void AwardChoosers::SetInvalid(int box, const QString& text) {
+  problems_[box] = ProblemOf(text);
+  QComboBox* chooser = choosers_[box];
+  chooser->setCurrentIndex(-1);
+  chooser->setEditText(text);
+  Show(box, text);
+  UpdateTitle();
+}
+
+void AwardChoosers::Show(int box, const QString& text) {
+  QComboBox* chooser = choosers_[box];
+  shown_[box] = text;
+  // A name longer than the box shows its start.
+  chooser->lineEdit()->setCursorPosition(0);
+  const bool invalid = !problems_[box].isEmpty();
+  QString tip = invalid ? problems_[box]
+                        : Tr("The award this field counts: pick one, or type an ADIF field's "
+                             "name (<NAME> for a field named as an award).");
+  if (!invalid && choices_[box].award) {
+    tip +=
+        "\n" +
+        Tr("%1 reads %2.").arg(Text(choices_[box].award->name), Text(choices_[box].award->reads));
+  } else if (!invalid) {
+    tip += "\n" + Tr("Counts the field %1 as written.").arg(Text(choices_[box].field));
+  }
+  chooser->setToolTip(tip);
+  chooser->setAccessibleDescription(invalid ? problems_[box] : QString());
+  chooser->setProperty("invalid", invalid);
+  QPalette palette = chooser->lineEdit()->palette();
+  const QPalette normal = chooser->palette();
+  palette.setColor(QPalette::Text, invalid ? QColor(kInvalidText) : normal.color(QPalette::Text));
+  palette.setColor(QPalette::Base, invalid ? QColor(kInvalidBase) : normal.color(QPalette::Base));
+  chooser->lineEdit()->setPalette(palette);
+}
+
+void AwardChoosers::UpdateTitle() {
+  // Only what a ticked switch counts changes the form of the output.
+  bool defaults = true;
+  for (int b = 0; b < 3; ++b) {
+    if (!Ticked(switches_[b])) continue;
+    defaults = defaults && problems_[b].isEmpty() && choices_[b] == engine::DefaultAward(b);
+  }
+  group_->setTitle(defaults ? " Award's fields in Logger32 " : " Award's fields ");
 }
 
 }  // namespace extractor

@@ -32,7 +32,7 @@ data::Settings CollectSettings(const Ui::Form1& ui, const SettingsControls& cont
   s.country = controls.countries.entityIndex();
   s.allEntities = controls.countries.allEntities();
   for (int i = 0; i < 3; ++i)
-    s.awards[i] = controls.awards.choice(i).Text();
+    s.awards[i] = controls.awards.SettingsText(i);
   const QCheckBox* sources[3] = {ui.CheckBox4, ui.CheckBox5, ui.CheckBox6};
   for (int i = 0; i < 3; ++i)
     s.confirmedBy[i] = sources[i]->isChecked();

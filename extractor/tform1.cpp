@@ -13,6 +13,7 @@
 #include "extractor/country_box.h"
 #include "extractor/country_popup_list.h"
 #include "extractor/country_row_delegate.h"
+#include "extractor/elided_captions.h"
 #include "extractor/error_handler.h"
 #include "extractor/file_browser.h"
 #include "extractor/file_drop.h"
@@ -106,6 +107,8 @@ void TForm1::SetUpControls() {
                           {ui.Label5, {ui.ComboBox2}, true},
                           {ui.Label6, {ui.ComboBox3}, true}});
 
+  // A caption too long for its place is drawn shortened, and shown whole in its tooltip.
+  extractor::ElideCaptions({ui.CheckBox1, ui.CheckBox2, ui.CheckBox3});
   for (QCheckBox* box : {ui.CheckBox1, ui.CheckBox2, ui.CheckBox3})
     box->installEventFilter(this);
   ui.Label3->installEventFilter(this);
@@ -136,6 +139,11 @@ void TForm1::FormCreate() {
   ui_->ProgressBar1->hide();
   RunCommand(this, [this] {
     data::LoadCountryList(folder_, *countries_);
+    // The lists open as wide as their widest entry.
+    for (QComboBox* box : {ui_->ComboBox1, ui_->ComboBox2, ui_->ComboBox3, ui_->ComboBox4,
+                           ui_->ComboBox5, ui_->ComboBox6}) {
+      extractor::FitPopupToEntries(box);
+    }
     data::Settings settings = extractor::CollectSettings(*ui_, Controls(), state_);
     settings_.Load(settings);
     extractor::ApplySettings(settings, *ui_, Controls(), state_);
@@ -181,6 +189,11 @@ void TForm1::Button2Click() {
 
 void TForm1::Button4Click() {
   if (running_) return;  // one run at a time; a second Start during a run does nothing
+  // A ticked field whose award names nothing is not run.
+  if (const QString refusal = awards_->StartRefusal(); !refusal.isEmpty()) {
+    extractor::ShowApplicationError(this, refusal);
+    return;
+  }
   running_ = true;
   host_->Begin();
   // During a run Stop takes Start's place: the second click of a double click finds Start
@@ -217,10 +230,11 @@ void TForm1::Button4Click() {
 
 void TForm1::CheckBoxMouseUp(int index) {
   QCheckBox* boxes[3] = {ui_->CheckBox1, ui_->CheckBox2, ui_->CheckBox3};
-  static const char* const kFields[3] = {"CNTY", "USER2", "USER3"};
   QCheckBox* box = boxes[index];
-  box->setText(extractor::InputBox(
-      this, "Name of field", QString("New name for %1 field").arg(kFields[index]), box->text()));
+  const QString name =
+      extractor::InputBox(this, "Name of field", awards_->RenamePrompt(index), box->text());
+  // An empty name brings the box's own caption back, as an empty translation brings the word.
+  box->setText(name.trimmed().isEmpty() ? awards_->DefaultCaption(index) : name);
 }
 
 void TForm1::FormMouseUp() {

@@ -88,8 +88,9 @@ TEST_F(SettingsTest, AllKeysRoundTrip) {
 }
 
 TEST_F(SettingsTest, AwardsOfTheBoxes) {
-  // A file written before the awards existed, or one whose awards are empty, unknown or no
-  // field names, gives every box its default (empty), and every entity is not asked for.
+  // A file written before the awards existed, or one whose awards are empty or unknown, gives
+  // every box its default (empty), and every entity is not asked for; a text that is no field
+  // name is kept as typed (the window shows it, and refuses it at Start).
   struct Case {
     std::string text;
     std::array<std::string, 3> awards;
@@ -98,7 +99,7 @@ TEST_F(SettingsTest, AwardsOfTheBoxes) {
   const Case cases[] = {
       {"[Awards]\r\nCountry=3\r\n", {"", "", ""}, false},
       {"[Fields]\r\nCNTY=\r\nUSER2=not a field\r\nUSER3=Pota\r\n[Awards]\r\nAll entities=2\r\n",
-       {"", "", "POTA"},
+       {"", "not a field", "POTA"},
        false},
       {"[fields]\r\ncnty=my_state\r\n[awards]\r\nall entities=1\r\n", {"MY_STATE", "", ""}, true},
   };

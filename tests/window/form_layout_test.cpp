@@ -42,9 +42,10 @@ TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
       {"Button4", {488, 104, 83, 46}, "Start"},
       {"Button5", {488, 154, 83, 25}, "Stop"},  // enabled during a run only
       {"GroupBox1", {24, 138, 441, 67}, " Award's fields in Logger32 "},
-      {"CheckBox1", {8, 16, 97, 17}, "CNTY"},
-      {"CheckBox2", {151, 16, 97, 17}, "USER2"},
-      {"CheckBox3", {294, 16, 97, 17}, "USER3"},
+      // As wide as the chooser below: a longer caption is drawn shortened (award_choosers_test).
+      {"CheckBox1", {8, 16, 137, 17}, "CNTY"},
+      {"CheckBox2", {151, 16, 137, 17}, "USER2"},
+      {"CheckBox3", {294, 16, 137, 17}, "USER3"},
       // Below each field, the award it counts.
       {"ComboBox4", {8, 38, 137, 22}, "County (Logger32)"},
       {"ComboBox5", {151, 38, 137, 22}, "Logger32 user 2"},

@@ -77,10 +77,52 @@ TEST_F(PromptTest, RenameAFieldSwitch) {
     EXPECT_EQ(seen.prompt, "New name for USER3 field");
     EXPECT_EQ(Check("CheckBox3")->text(), "USER3");
   }
+  // An empty name brings the box's own caption back.
   AnswerPrompt(seen, Answer::kOk, "");
   RightClick(Check("CheckBox1"));
   EXPECT_EQ(seen.prompt, "New name for CNTY field");
-  EXPECT_EQ(Check("CheckBox1")->text(), "");
+  EXPECT_EQ(Check("CheckBox1")->text(), "CNTY");
+}
+
+TEST_F(PromptTest, RenameABoxOnAnotherAward) {
+  auto choose = [this](const char* name, const QString& text) {
+    auto* chooser = Get<QComboBox>(name);
+    chooser->setFocus();
+    chooser->lineEdit()->selectAll();
+    QTest::keyClicks(chooser->lineEdit(), text);
+    QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
+  };
+  choose("ComboBox4", "CQ zones");
+  choose("ComboBox5", "sig_info");
+  struct Case {
+    const char* box;
+    QString entry;
+    QString prompt;   // the prompt's line
+    QString caption;  // the caption after it
+  };
+  const Case cases[] = {
+      {"CheckBox1", "Zones", "New name for the CQ zones field", "Zones"},
+      {"CheckBox1", "", "New name for the CQ zones field", "CQ zones"},
+      {"CheckBox1", "   ", "New name for the CQ zones field", "CQ zones"},
+      {"CheckBox2", "", "New name for the SIG_INFO field", "SIG_INFO"},
+      {"CheckBox3", "", "New name for USER3 field", "USER3"},
+  };
+  for (const Case& c : cases) {
+    Prompt seen;
+    AnswerPrompt(seen, Answer::kOk, c.entry);
+    RightClick(Check(c.box));
+    EXPECT_EQ(seen.prompt, c.prompt) << c.box;
+    EXPECT_EQ(Check(c.box)->text(), c.caption) << c.box << " " << c.entry.toStdString();
+  }
+  // A run heads the box's list with the caption brought back, never with a bare colon.
+  WriteFile(folder.File("log.adi"), "<EOH>\r\n<DXCC:1>1 <CQZ:1>5 <EOR>\r\n");
+  Edit("Edit1")->setText(QString::fromStdString(folder.File("log.adi")));
+  Edit("Edit2")->setText(QString::fromStdString(folder.File("out.txt")));
+  Get<QComboBox>("ComboBox1")->setCurrentIndex(2);  // "    1 CANADA"
+  Shown summary;
+  AcceptNextMessage(summary);
+  Button("Button4")->click();
+  EXPECT_EQ(ReadFile(folder.File("out.txt")), "CQ zones:\r\n5     - Worked\r\n");
 }
 
 TEST_F(PromptTest, PromptsOpenOverTheWindowWholeOnTheScreen) {
