@@ -5,20 +5,13 @@
 #include <exception>
 
 namespace extractor {
-namespace {
 
-// An error's text: on Windows a message that names a file carries the name as UTF-8 (as the
-// file layer takes it), other messages are in the system's code page.
-QString MessageText(const char* bytes) {
-#ifdef Q_OS_WIN
+QString MessageText(std::string_view bytes) {
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString text = utf8(QByteArrayView(bytes));
+  const QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
   if (!utf8.hasError()) return text;
-#endif
-  return QString::fromLocal8Bit(bytes);
+  return QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
-
-}  // namespace
 
 QString ErrorText(const QString& message) {
   if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
@@ -39,7 +32,7 @@ bool RunCommand(QWidget* parent, const std::function<void()>& command) {
   } catch (const std::bad_alloc&) {
     message = "Out of memory";
   } catch (const std::exception& e) {
-    message = MessageText(e.what());
+    message = MessageText(std::string_view(e.what()));
   } catch (...) {
     message = "Unexpected error";
   }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <string_view>
 
 class QWidget;
 
@@ -11,6 +12,11 @@ namespace extractor {
 inline constexpr const char* kApplicationTitle = "ADIF to Tovrek generator";
 // The program's id on a Linux desktop: its desktop entry, icon and metadata are named by it.
 inline constexpr const char* kDesktopId = "io.github.adif2tovrek.Adif2Tovrek";
+
+// The text of a message from the engine: UTF-8, as the engine keeps its texts and paths (on
+// Windows too); bytes that are not UTF-8 (a log's own text quoted in it) are read in the
+// system's code page.
+QString MessageText(std::string_view bytes);
 
 // The text shown for an error message: a full stop is added when the last character's code is
 // greater than that of ".".

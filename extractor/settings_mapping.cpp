@@ -38,8 +38,9 @@ data::Settings CollectSettings(const Ui::Form1& ui, const SettingsControls& cont
     s.confirmedBy[i] = sources[i]->isChecked();
   s.band = filters.band();
   s.mode = filters.mode();
-  s.workedLabel = state.workedLabel;
-  s.confirmedLabel = state.confirmedLabel;
+  // The run keeps its words as UTF-8.
+  s.workedLabel = Bytes(QString::fromUtf8(state.workedLabel));
+  s.confirmedLabel = Bytes(QString::fromUtf8(state.confirmedLabel));
   return s;
 }
 
@@ -65,8 +66,8 @@ void ApplySettings(const data::Settings& s, Ui::Form1& ui, const SettingsControl
   filters.Choose(s.band, s.mode);
   state.band = filters.band();
   state.mode = filters.mode();
-  state.workedLabel = s.workedLabel;
-  state.confirmedLabel = s.confirmedLabel;
+  state.workedLabel = Text(s.workedLabel).toUtf8().toStdString();
+  state.confirmedLabel = Text(s.confirmedLabel).toUtf8().toStdString();
 }
 
 }  // namespace extractor

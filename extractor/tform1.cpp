@@ -17,6 +17,7 @@
 #include "extractor/error_handler.h"
 #include "extractor/file_browser.h"
 #include "extractor/file_drop.h"
+#include "extractor/file_names.h"
 #include "extractor/filter_row.h"
 #include "extractor/input_prompt.h"
 #include "extractor/list_popup_style.h"
@@ -28,11 +29,12 @@ using extractor::RunCommand;
 
 namespace {
 
+// The run's words are UTF-8, as its paths and captions.
 std::string Bytes(const QString& text) {
-  return text.toLocal8Bit().toStdString();
+  return text.toUtf8().toStdString();
 }
 QString Text(const std::string& bytes) {
-  return QString::fromLocal8Bit(bytes);
+  return QString::fromUtf8(bytes);
 }
 
 // The program's icon at the sizes a title bar and a task bar use.
@@ -322,7 +324,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 bool TForm1::AskCloseWithoutSaving() {
   QMessageBox box(QMessageBox::Question, extractor::kApplicationTitle,
                   QString("The settings could not be saved to %1.\n\nClose without saving them?")
-                      .arg(QDir::toNativeSeparators(Text(settings_.path()))),
+                      .arg(QDir::toNativeSeparators(extractor::FileNameText(settings_.path()))),
                   QMessageBox::Yes | QMessageBox::No, this);
   box.setObjectName("CloseWithoutSaving");
   box.setDefaultButton(QMessageBox::No);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "extractor/error_handler.h"
 #include "extractor/file_names.h"
 
 namespace extractor {
@@ -85,15 +86,14 @@ bool WindowRunHost::ProcessPendingEvents() {
 
 void WindowRunHost::ShowError(const std::string& text) {
   stop_->setEnabled(false);  // nothing is left to stop
-  QMessageBox box(QMessageBox::Critical, "Error", QString::fromLocal8Bit(text), QMessageBox::Ok,
-                  window_);
+  QMessageBox box(QMessageBox::Critical, "Error", MessageText(text), QMessageBox::Ok, window_);
   box.exec();
 }
 
 void WindowRunHost::ShowInformation(const std::string& text) {
   stop_->setEnabled(false);  // the list is written
-  QMessageBox box(QMessageBox::Information, "Information", QString::fromLocal8Bit(text),
-                  QMessageBox::Ok, window_);
+  QMessageBox box(QMessageBox::Information, "Information", MessageText(text), QMessageBox::Ok,
+                  window_);
   box.exec();
 }
 

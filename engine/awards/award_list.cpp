@@ -115,6 +115,12 @@ void AwardList::SetLabels(std::string_view worked, std::string_view confirmed) {
   upgrades_ = !EqualsNoCase(worked_, confirmed_);
 }
 
+void AwardList::Relabel(std::string_view worked, std::string_view confirmed) {
+  worked_.assign(worked);
+  confirmed_.assign(confirmed);
+  sortedValid_ = false;
+}
+
 std::string_view AwardList::KeyOf(const Slot& slot) const {
   if (!slot.longKey) return {slot.key, slot.keySize};
   std::uint64_t at;

@@ -27,6 +27,8 @@ class AwardList {
   void Clear();
   // The labels of a worked and a confirmed value (the list empties).
   void SetLabels(std::string_view worked, std::string_view confirmed);
+  // The same labels in another encoding: the values stay, each worked or confirmed as it was.
+  void Relabel(std::string_view worked, std::string_view confirmed);
   // Adds `value`, worked or confirmed. A value present already keeps its first spelling and
   // stays confirmed; a worked one becomes confirmed, with this spelling, unless the two labels
   // are the same without regard to case. Returns whether the list changed.

@@ -61,14 +61,14 @@ OutputEncoding EncodingOfOutput(const std::string& path) {
   Utf8Check check;
   std::vector<char> buffer(kChunkSize);
   std::int64_t at = 0;
-  while (at < body && check.Valid()) {
+  while (at < body && !check.Broken()) {
     const size_t want = static_cast<size_t>(std::min<std::int64_t>(body - at, kChunkSize));
     const size_t got = file->ReadAt(buffer.data(), want, at);
     if (got == 0) break;
     check.Add(std::string_view(buffer.data(), got));
     at += static_cast<std::int64_t>(got);
   }
-  if (check.Valid()) {
+  if (!check.Broken()) {
     const auto want = static_cast<size_t>(std::min<std::int64_t>(size - at, kChunkSize));
     const size_t got = file->ReadAt(buffer.data(), want, at);
     std::string_view tail(buffer.data(), got);

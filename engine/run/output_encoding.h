@@ -24,6 +24,8 @@ class Utf8Check {
  public:
   void Add(std::string_view bytes);
   bool Valid() const { return valid_ && pending_ == 0; }
+  // Whether the bytes so far already break the rules, whatever follows.
+  bool Broken() const { return !valid_; }
 
  private:
   bool valid_ = true;

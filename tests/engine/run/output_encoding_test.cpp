@@ -55,6 +55,7 @@ TEST(Utf8Check, WholeOrInPieces) {
     for (size_t cut = 0; cut <= c.bytes.size(); ++cut) {
       engine::Utf8Check pieces;
       pieces.Add(std::string_view(c.bytes).substr(0, cut));
+      EXPECT_FALSE(pieces.Broken() && c.valid) << c.name << ", cut at " << cut;
       pieces.Add(std::string_view(c.bytes).substr(cut));
       EXPECT_EQ(pieces.Valid(), c.valid) << c.name << ", cut at " << cut;
     }
@@ -107,6 +108,21 @@ TEST(InEncoding, UnicodeAsItIsTheSystemsCodePageConverted) {
   // Elsewhere the system's text is UTF-8.
   EXPECT_EQ(engine::InEncoding(kWorkedUtf8, OutputEncoding::kSystemCodePage), kWorkedUtf8);
 #endif
+}
+
+TEST(Relabel, ValuesKeepTheirStateTheLinesTakeTheNewWords) {
+  for (const bool sameWords : {false, true}) {
+    engine::AwardList list;
+    list.SetLabels(kWorkedUtf8, sameWords ? kWorkedUtf8 : "Conf");
+    list.Insert("B", false);
+    list.Insert("a", true);
+    ASSERT_EQ(list.LineAt(0), "a     - " + (sameWords ? kWorkedUtf8 : "Conf"));
+    list.Relabel(kWorked1252, sameWords ? kWorked1252 : "Conf?");
+    EXPECT_EQ(list.Count(), 2u);
+    EXPECT_EQ(list.ConfirmedCount(), 1u) << sameWords;
+    EXPECT_EQ(list.LineAt(0), "a     - " + (sameWords ? kWorked1252 : "Conf?"));
+    EXPECT_EQ(list.LineAt(1), "B     - " + kWorked1252);
+  }
 }
 
 // A run with non-ASCII captions and words, as the window hands them over (UTF-8), on a log
