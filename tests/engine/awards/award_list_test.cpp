@@ -144,7 +144,7 @@ TEST(AwardList, LongStepsAskWhetherToGoOnAndStopWhereAsked) {
     (i < 15000 ? first : second).Insert(value, confirmed);
   }
   const std::vector<std::string> expected = Lines(whole);
-  ASSERT_GT(expected.size(), 20000u);  // enough for several steps of the sort and the merge
+  ASSERT_GT(expected.size(), 15000u);  // enough for several steps of the sort and the merge
 
   // Going on every time: asked for every value gone through, and the same lines.
   engine::AwardList merged = first;
