@@ -42,6 +42,16 @@ std::string WindowRunHost::SelectedCountryLine() {
   return index < 0 ? std::string() : countries_->itemData(index).toByteArray().toStdString();
 }
 
+std::vector<std::string> WindowRunHost::CountryLines() {
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<size_t>(countries_->count()));
+  for (int i = 0; i < countries_->count(); ++i) {
+    const QByteArray line = countries_->itemData(i).toByteArray();
+    if (!line.isEmpty()) lines.push_back(line.toStdString());
+  }
+  return lines;
+}
+
 void WindowRunHost::SetProgressMaximum(std::int64_t maximum) {
   // A bar holds an int; a count beyond that is shown in steps. A range of 0 to 0 would make
   // the bar an endless busy indicator, so an empty count shows as 0 of 1.

@@ -35,6 +35,7 @@ class WindowRunHost : public engine::RunHost {
   std::string SourcePath() override;
   std::string OutputPath() override;
   std::string SelectedCountryLine() override;
+  std::vector<std::string> CountryLines() override;
   void SetProgressMaximum(std::int64_t maximum) override;
   void ShowProgress() override;
   void SetProgressPosition(std::int64_t position) override;

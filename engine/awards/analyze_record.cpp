@@ -232,7 +232,8 @@ bool RecordAnalyzer::Analyze(AwardList& list, std::string_view text, bool tailFo
         FieldValue(record, kUser3Tag, tags.at[kUser3], single_[box]);
         break;
       default:
-        AwardValues(state.awards[box], record, tags.at + kCount + first_[box], values);
+        AwardValues(state.awards[box], record, tags.at + kCount + first_[box], values,
+                    state.entities.get());
     }
   }
   const bool confirmed = IsConfirmed(record, tags, state);

@@ -40,6 +40,8 @@ class AwardList {
   // Whether the line `line` (a value, the separator and a label) is in the list.
   bool Present(std::string_view line) const;
   size_t Count() const { return count_; }
+  const std::string& WorkedLabel() const { return worked_; }
+  const std::string& ConfirmedLabel() const { return confirmed_; }
   size_t ConfirmedCount() const { return confirmedCount_; }
   // The line at `index` in sorted order.
   const std::string& LineAt(size_t index) const { return *Sorted().at(index); }

@@ -9,19 +9,24 @@ namespace engine {
 
 // How an award reads its field's value.
 enum class AwardRule {
-  kLoggerCnty,   // APP_LOGGER32_CNTY, else CNTY, by the county box's rules of old
-  kLoggerUser2,  // APP_LOGGER32_USER_2, likewise
-  kLoggerUser3,  // APP_LOGGER32_USER_3, likewise
-  kUsCounty,     // trimmed, upper case, blanks around the comma removed
-  kUpper,        // trimmed, upper case
-  kCqZone,       // a whole number 1 to 40, without leading zeros
-  kItuZone,      // a whole number 1 to 90, likewise
-  kGrid,         // VUCC_GRIDS' squares, else GRIDSQUARE: the first four characters of a square
-  kParks,        // each reference of a comma list, without "@" and what follows, upper case;
-                 // else SIG_INFO's that have a park's form, when SIG (or MY_SIG) says POTA
-  kSummits,      // trimmed, upper case; else SIG_INFO's when it is a summit and SIG says SOTA
-  kWwff,         // trimmed, upper case; else SIG_INFO's when it is a WWFF area and SIG says WWFF
-  kAsWritten,    // trimmed, otherwise as written (a field typed by its name)
+  kLoggerCnty,        // APP_LOGGER32_CNTY, else CNTY, by the county box's rules of old
+  kLoggerUser2,       // APP_LOGGER32_USER_2, likewise
+  kLoggerUser3,       // APP_LOGGER32_USER_3, likewise
+  kUsCounty,          // the county list's target ("AL,SAINT CLAIR"), else trimmed, upper case,
+                      // blanks around the comma removed; contacts with the USA, Alaska and Hawaii
+  kUsState,           // trimmed, upper case; contacts with the USA, Alaska and Hawaii
+  kCanadianProvince,  // trimmed, upper case, PQ and NF as QC and NL; contacts with Canada
+  kDxccEntity,        // the name of the entity whose code DXCC holds, from the country list
+  kContinent,         // trimmed, upper case, one of AF AN AS EU NA OC SA
+  kUpper,             // trimmed, upper case
+  kCqZone,            // a whole number 1 to 40, without leading zeros
+  kItuZone,           // a whole number 1 to 90, likewise
+  kGrid,              // VUCC_GRIDS' squares, else GRIDSQUARE: the first four characters of a square
+  kParks,             // each reference of a comma list, without "@" and what follows, upper case;
+                      // else SIG_INFO's that have a park's form, when SIG (or MY_SIG) says POTA
+  kSummits,           // trimmed, upper case; else SIG_INFO's when it is a summit and SIG says SOTA
+  kWwff,       // trimmed, upper case; else SIG_INFO's when it is a WWFF area and SIG says WWFF
+  kAsWritten,  // trimmed, otherwise as written (a field typed by its name)
 };
 
 // An award of the table: its id (kept in the settings), the name the window shows, the field it

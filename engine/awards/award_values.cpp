@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/awards/dxcc_entities.h"
 #include "engine/awards/field_value.h"
+#include "engine/awards/reference_lists.h"
+#include "engine/awards/us_counties.h"
 #include "engine/base/text.h"
 
 namespace engine {
@@ -145,11 +148,50 @@ void AddReferences(AwardRule rule, std::string_view value, bool checkForm,
   }
 }
 
+bool IsScoped(AwardRule rule) {
+  return rule == AwardRule::kUsCounty || rule == AwardRule::kUsState ||
+         rule == AwardRule::kCanadianProvince;
+}
+
+// Whether a contact counts for an award that keeps to some entities: one of them by its DXCC
+// field, or one without a DXCC field (only every entity's contacts can be such).
+bool InScope(AwardRule rule, std::string_view record, size_t dxccAt) {
+  if (dxccAt == std::string_view::npos) return true;
+  const std::optional<std::string_view> dxcc =
+      FieldAt(record, dxccAt, std::string_view("<DXCC:").size());
+  const std::optional<int> code = dxcc ? ReadDxccCode(*dxcc) : std::nullopt;
+  if (!code) return false;
+  const std::span<const int> scope =
+      AwardEntityScope(rule == AwardRule::kCanadianProvince ? "RAC" : "WAS");
+  return std::find(scope.begin(), scope.end(), *code) != scope.end();
+}
+
+// A US county: the county list's target it counts toward, else as written of old (trimmed,
+// upper case, blanks around the comma removed).
+void AddUsCounty(std::string_view value, std::optional<std::string_view> state,
+                 std::vector<std::string>& values) {
+  if (const std::optional<UsCountyMatch> match =
+          MatchUsCounty(value, state ? *state : std::string_view())) {
+    values.emplace_back(match->written);
+    return;
+  }
+  std::string county = Upper(TrimmedBlanks(value));
+  const size_t comma = county.find(',');
+  if (comma != std::string::npos) {
+    county = std::string(TrimmedBlanks(county.substr(0, comma))) + "," +
+             std::string(TrimmedBlanks(county.substr(comma + 1)));
+  }
+  if (!county.empty()) values.push_back(county);
+}
+
 }  // namespace
 
 std::vector<std::string> AwardTagsOf(const AwardChoice& choice) {
   std::vector<std::string> tags = {"<" + FieldOf(choice) + ":"};
   if (choice.rule() == AwardRule::kGrid) tags.push_back("<GRIDSQUARE:");
+  // The awards that keep to some entities read the record's DXCC; US counties the STATE too.
+  if (choice.rule() == AwardRule::kUsCounty) tags.push_back("<STATE:");
+  if (IsScoped(choice.rule())) tags.push_back("<DXCC:");
   if (IsReferenceRule(choice.rule())) {
     tags.push_back("<SIG_INFO:");
     tags.push_back("<SIG:");
@@ -159,7 +201,7 @@ std::vector<std::string> AwardTagsOf(const AwardChoice& choice) {
 }
 
 void AwardValues(const AwardChoice& choice, std::string_view record, const size_t* at,
-                 std::vector<std::string>& values) {
+                 std::vector<std::string>& values, const DxccEntities* entities) {
   const size_t tagSize = FieldOf(choice).size() + 2;
   const AwardRule rule = choice.rule();
   if (rule == AwardRule::kGrid) {
@@ -183,18 +225,26 @@ void AwardValues(const AwardChoice& choice, std::string_view record, const size_
     }
     return;
   }
+  if (IsScoped(rule) && !InScope(rule, record, at[rule == AwardRule::kUsCounty ? 2 : 1])) return;
   if (!value) return;
   switch (rule) {
-    case AwardRule::kUsCounty: {
-      std::string county = Upper(TrimmedBlanks(*value));
-      const size_t comma = county.find(',');
-      if (comma != std::string::npos) {
-        county = std::string(TrimmedBlanks(county.substr(0, comma))) + "," +
-                 std::string(TrimmedBlanks(county.substr(comma + 1)));
-      }
-      if (!county.empty()) values.push_back(county);
+    case AwardRule::kUsCounty:
+      AddUsCounty(*value, FieldAt(record, at[1], std::string_view("<STATE:").size()), values);
       break;
-    }
+    case AwardRule::kCanadianProvince:
+      if (std::optional<std::string> province = CanadianProvinceValue(*value))
+        values.push_back(std::move(*province));
+      break;
+    case AwardRule::kContinent:
+      if (std::optional<std::string> continent = ContinentValue(*value))
+        values.push_back(std::move(*continent));
+      break;
+    case AwardRule::kDxccEntity:
+      if (entities) {
+        if (const std::optional<std::string_view> name = entities->NameOf(*value))
+          values.emplace_back(*name);
+      }
+      break;
     case AwardRule::kCqZone:
       AddZone(*value, 40, values);
       break;
@@ -202,6 +252,7 @@ void AwardValues(const AwardChoice& choice, std::string_view record, const size_
       AddZone(*value, 90, values);
       break;
     case AwardRule::kUpper:
+    case AwardRule::kUsState:
       if (!TrimmedBlanks(*value).empty()) values.push_back(Upper(TrimmedBlanks(*value)));
       break;
     default:  // a field typed by its name

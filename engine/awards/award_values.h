@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class DxccEntities;
+
 // At most how many tags the awards of the three boxes read (a park's, summit's or WWFF area's
 // award reads four).
 inline constexpr int kMostAwardTags = 12;
@@ -23,7 +25,11 @@ std::vector<std::string> AwardTagsOf(const AwardChoice& choice);
 // AwardTagsOf (npos: missing), its value read as the band's is (a length that is no number
 // counts as absent); nothing when the field is missing or its value counts nothing; a list
 // field gives each of its items.
+// The awards that keep to some entities (US states and counties: the USA, Alaska and Hawaii;
+// Canadian provinces: Canada) give nothing for a contact with another entity, or whose DXCC is
+// no code; one without a DXCC field counts. The DXCC entities award takes each entity's name from
+// `entities` (none: it counts nothing).
 void AwardValues(const AwardChoice& choice, std::string_view record, const size_t* at,
-                 std::vector<std::string>& values);
+                 std::vector<std::string>& values, const DxccEntities* entities = nullptr);
 
 }  // namespace engine

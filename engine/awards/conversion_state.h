@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/awards/award_table.h"
+#include "engine/awards/dxcc_entities.h"
 
 namespace engine {
 
@@ -36,6 +38,16 @@ struct ConversionState {
   // "Digital"); empty for all.
   std::string band;
   std::string mode;
+
+  // The entities of the country list, by code: the names the DXCC entities award counts, and
+  // its reference list. Set by the run; none: that award counts nothing.
+  std::shared_ptr<const DxccEntities> entities;
+  // Whether each ticked box whose award has a reference list writes every item of it, those
+  // the log did not give with the third label.
+  bool listNeeded = false;
+  std::string neededLabel = "Needed";
+  // Whether the output is replaced whole by the run's lists instead of added to.
+  bool replaceFile = false;
 
   // Whether the box `box` (0 to 2) is ticked.
   bool On(int box) const { return box == 0 ? cntyOn : box == 1 ? user2On : user3On; }

@@ -18,6 +18,7 @@
 #include "engine/run/output_check.h"
 #include "engine/run/output_encoding.h"
 #include "engine/run/output_file.h"
+#include "engine/run/output_lines.h"
 #include "engine/run/record_workers.h"
 #include "engine/run/summary.h"
 
@@ -187,6 +188,10 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
     host.ShowError("No award field is ticked.");
     return;
   }
+  if (!choices.entities) {
+    const std::vector<std::string> lines = host.CountryLines();
+    choices.entities = std::make_shared<const DxccEntities>(lines);
+  }
   // The entity of the run stays in the state however the run ends.
   struct KeepEntity {
     ConversionState& state;
@@ -215,9 +220,11 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
   }
   if (collected != Collected::kList) return;
   // The output is the one named now; one changed during the run is checked as at the start.
-  // Each box's own list goes after its caption, unless every box counts its default.
+  // Each box's own list goes after its caption, unless every box counts its default; the lists
+  // of the awards that have one in its order, with the items still needed when asked.
   const std::string finalOutput = host.OutputPath();
-  if (list.Count() > 0) {
+  OutputLines ordered;
+  if (list.Count() > 0 || (choices.listNeeded && AnyReferenceList(choices))) {
     if (finalOutput != output) {
       if (const std::optional<std::string> problem = OutputProblem(source, finalOutput)) {
         host.ShowError(*problem);
@@ -229,13 +236,18 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
     const ListProgress going = [&](size_t values) {
       return !servings.Due(values) || servings.Serve();
     };
-    if (!AppendLines(finalOutput, list, choices.DefaultAwards() ? nullptr : &choices.captions,
-                     going))
+    if (!list.Sort(going)) return;
+    ordered = OrderForOutput(list, choices);
+    if (!WriteLines(finalOutput, ordered.lines,
+                    choices.DefaultAwards() ? nullptr : &choices.captions, going,
+                    choices.replaceFile))
       return;
   }
   host.HideProgress();
   findings.lines = list.Count();
   findings.confirmed = list.ConfirmedCount();
+  findings.standings = ordered.standings;
+  findings.captions = choices.captions;
   host.ShowInformation(SummaryText(findings));
 }
 

@@ -112,17 +112,20 @@ class AppendTransaction {
 
 }  // namespace
 
-bool AppendLines(const std::string& path, const AwardList& list,
-                 const std::array<std::string, 3>* captions, const ListProgress& going) {
-  // Sorted before the file is opened: a stop during the sort leaves it untouched.
-  if (!list.Sort(going)) return false;
-  AppendTransaction file(path);
-  size_t lines = 0;  // since `going` was last asked
+namespace {
+
+// Writes `lines` through `write` a chunk at a time, asking `going` now and then; false when it
+// stopped the writing.
+template <typename Write>
+bool WriteChunks(const std::vector<const std::string*>& lines,
+                 const std::array<std::string, 3>* captions, const ListProgress& going,
+                 bool lineEndFirst, Write write) {
+  size_t count = 0;  // lines since `going` was last asked
   std::string chunk;
   chunk.reserve(kChunkSize + 256);
-  if (file.EndsInsideLine()) chunk += "\r\n";
+  if (lineEndFirst) chunk += "\r\n";
   int heading = -1;  // the box whose heading was written last
-  for (const std::string* line : list.Sorted()) {
+  for (const std::string* line : lines) {
     if (captions) {
       // Each box's list after a line with its caption; the mark of its box is not written.
       const int box = line->empty() ? 0 : (*line)[0] - kFirstListMark;
@@ -136,16 +139,64 @@ bool AppendLines(const std::string& path, const AwardList& list,
       chunk += *line;
     }
     chunk += "\r\n";
-    ++lines;
+    ++count;
     if (chunk.size() >= kChunkSize) {
-      file.Write(chunk.data(), chunk.size());
+      write(chunk);
       chunk.clear();
       // A stop puts the old contents back as a failure would.
-      if (going && !going(lines)) return false;
-      lines = 0;
+      if (going && !going(count)) return false;
+      count = 0;
     }
   }
-  file.Write(chunk.data(), chunk.size());
+  write(chunk);
+  return true;
+}
+
+// The new contents of a file written beside it, which replace it once they are whole.
+bool ReplaceWith(const std::string& path, const std::vector<const std::string*>& lines,
+                 const std::array<std::string, 3>* captions, const ListProgress& going) {
+  const std::string target = files::FinalLinkTarget(path);
+  std::string tempPath;
+  files::File temp = files::CreateTempBeside(target, tempPath);
+  bool whole = false;
+  try {
+    whole = WriteChunks(lines, captions, going, false,
+                        [&](const std::string& chunk) { temp.Write(chunk.data(), chunk.size()); });
+    if (whole) {
+      temp.Close();
+      files::Replace(tempPath, target);
+      return true;
+    }
+  } catch (...) {
+    if (temp.isOpen()) {
+      files::RemoveOpen(temp, tempPath);
+    } else {
+      files::Remove(tempPath);
+    }
+    throw;
+  }
+  files::RemoveOpen(temp, tempPath);
+  return false;
+}
+
+}  // namespace
+
+bool AppendLines(const std::string& path, const AwardList& list,
+                 const std::array<std::string, 3>* captions, const ListProgress& going) {
+  // Sorted before the file is opened: a stop during the sort leaves it untouched.
+  if (!list.Sort(going)) return false;
+  return WriteLines(path, list.Sorted(), captions, going);
+}
+
+bool WriteLines(const std::string& path, const std::vector<const std::string*>& lines,
+                const std::array<std::string, 3>* captions, const ListProgress& going,
+                bool replace) {
+  if (replace) return ReplaceWith(path, lines, captions, going);
+  AppendTransaction file(path);
+  const bool whole =
+      WriteChunks(lines, captions, going, file.EndsInsideLine(),
+                  [&](const std::string& chunk) { file.Write(chunk.data(), chunk.size()); });
+  if (!whole) return false;
   file.Commit();
   return true;
 }

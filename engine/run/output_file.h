@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/awards/award_list.h"
 
@@ -19,5 +20,12 @@ namespace engine {
 bool AppendLines(const std::string& path, const AwardList& list,
                  const std::array<std::string, 3>* captions = nullptr,
                  const ListProgress& going = nullptr);
+
+// The same for `lines`, in their order (a sorted list's, or the order of the awards' lists).
+// With `replace`, the lines are written into a new file beside `path` that then replaces it
+// whole, so that a failed or stopped write leaves the old file as it was.
+bool WriteLines(const std::string& path, const std::vector<const std::string*>& lines,
+                const std::array<std::string, 3>* captions, const ListProgress& going,
+                bool replace = false);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/run/event_pacer.h"
 
@@ -18,6 +19,8 @@ class RunHost {
   virtual std::string OutputPath() = 0;
   // The selected country line, whole; empty when nothing is selected.
   virtual std::string SelectedCountryLine() = 0;
+  // Every line of the country list, in its order (the DXCC entities award's names).
+  virtual std::vector<std::string> CountryLines() { return {}; }
 
   virtual void SetProgressMaximum(std::int64_t maximum) = 0;
   virtual void ShowProgress() = 0;

@@ -50,9 +50,22 @@ std::string WithNumber(const char* sentence, std::int64_t number) {
   return text;
 }
 
-}  // namespace
+// The lines of the boxes whose awards have a reference list.
+std::string Standings(const RunFindings& f) {
+  std::string text;
+  for (int box = 0; box < 3; ++box) {
+    const ListStanding& s = f.standings[box];
+    if (!s.hasList) continue;
+    text += "\n" + f.captions[box] + ": " + std::to_string(s.confirmed) + " of " +
+            std::to_string(s.size) + " confirmed, " + std::to_string(s.worked) + " worked only, " +
+            std::to_string(s.Needed()) + " needed";
+    if (s.offList > 0) text += ", " + std::to_string(s.offList) + " not on the award's list";
+    text += ".";
+  }
+  return text;
+}
 
-std::string SummaryText(const RunFindings& f) {
+std::string EndText(const RunFindings& f) {
   std::string text = "Analize is finished!\n" + std::to_string(f.lines) + " records are saved.";
   if (f.lines > 0) {
     return text + "\n" + std::to_string(f.confirmed) + " confirmed, " +
@@ -64,6 +77,12 @@ std::string SummaryText(const RunFindings& f) {
   const EmptyLines& lines = kEmptyLines[f.allEntities][f.band][f.mode];
   if (f.ofTheEntity == 0) return text + "\n" + WithNumber(lines.none, f.recordsRead);
   return text + "\n" + WithNumber(f.ofTheEntity == 1 ? lines.one : lines.many, f.ofTheEntity);
+}
+
+}  // namespace
+
+std::string SummaryText(const RunFindings& f) {
+  return EndText(f) + Standings(f);
 }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "engine/run/output_lines.h"
 
 namespace engine {
 
@@ -18,13 +21,18 @@ struct RunFindings {
   // (nothing: not looked for).
   std::optional<bool> anyDxccField;
   size_t confirmed = 0;  // lines of confirmed values
+  // How each box whose award has a reference list stands against it, and the boxes' captions.
+  std::array<ListStanding, 3> standings;
+  std::array<std::string, 3> captions;
 };
 
 // The message at the end of a run: "Analize is finished!", a line feed and "<lines> records are
 // saved.", then one more line: how many values are confirmed and how many worked only, or for an
 // empty list why it is empty: no record with a DXCC field at all, no contact of the chosen
 // entity (band, mode) among those read, or none of those contacts with a value in the ticked
-// fields. Each line is a whole sentence with its numbers in place, in the singular for one.
+// fields. Then, for each box whose award has a reference list, "<caption>: <C> of <N> confirmed,
+// <W> worked only, <K> needed." (", <U> not on the award's list" before the full stop when the
+// log gave any). Each line is a whole sentence with its numbers in place, in the singular for one.
 std::string SummaryText(const RunFindings& findings);
 
 }  // namespace engine

@@ -14,6 +14,8 @@ namespace testing_support {
 class FakeHost : public engine::RunHost {
  public:
   std::string source, output, country;
+  // The country list's lines (the DXCC entities award's names).
+  std::vector<std::string> countryLines;
   std::int64_t progressMaximum = -1;
   std::int64_t progressPosition = 0;
   bool progressVisible = false;
@@ -30,6 +32,7 @@ class FakeHost : public engine::RunHost {
   std::string SourcePath() override { return source; }
   std::string OutputPath() override { return output; }
   std::string SelectedCountryLine() override { return country; }
+  std::vector<std::string> CountryLines() override { return countryLines; }
   void SetProgressMaximum(std::int64_t maximum) override;
   void ShowProgress() override { progressVisible = true; }
   void SetProgressPosition(std::int64_t position) override { progressPosition = position; }

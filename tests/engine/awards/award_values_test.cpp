@@ -43,8 +43,31 @@ TEST(AwardValues, EachAwardByItsRule) {
   const Case cases[] = {
       // US counties: trimmed, upper case, blanks around the comma removed.
       {"USACA", "<CNTY:14>ma , Middlesex", {"MA,MIDDLESEX"}},
-      {"USACA", "<CNTY:18>AK, Aleutians West", {"AK,ALEUTIANS WEST"}},
+      {"USACA", "<CNTY:18>AK, Aleutians West", {"AK,THIRD JD (SC)"}},
       {"USACA", "<CNTY:3>   ", {}},
+      // US counties as the award counts them: every spelling of one county is its target, a
+      // bare name takes the contact's state; off the list, as written of old.
+      {"USACA", "<CNTY:14>al , St. Clair", {"AL,SAINT CLAIR"}},
+      {"USACA", "<CNTY:17>MO,Ste. Genevieve", {"MO,SAINTE GENEVIEVE"}},
+      {"USACA", "<STATE:2>AL <CNTY:9>St. Clair", {"AL,SAINT CLAIR"}},
+      {"USACA", "<STATE:2>ON <CNTY:9>St. Clair", {"ST. CLAIR"}},
+      {"USACA", "<CNTY:19>VA, Alexandria City", {"VA,ALEXANDRIA CITY"}},  // a city: no target
+      {"USACA", "<CNTY:10>MA,Nowhere", {"MA,NOWHERE"}},
+      // The awards that keep to their entities: the USA, Alaska and Hawaii; Canada.
+      {"WAS", "<DXCC:3>291 <STATE:2>ma", {"MA"}},
+      {"WAS", "<DXCC:1>6 <STATE:2>AK", {"AK"}},
+      {"WAS", "<DXCC:4>0110 <STATE:2>HI", {"HI"}},
+      {"WAS", "<DXCC:1>1 <STATE:2>NS", {}},
+      {"WAS", "<DXCC:1>x <STATE:2>MA", {}},
+      {"USACA", "<DXCC:3>100 <CNTY:6>MA,BAR", {}},
+      {"RAC", "<DXCC:1>1 <STATE:2>pq", {"QC"}},
+      {"RAC", "<DXCC:1>1 <STATE:2>NF", {"NL"}},
+      {"RAC", "<STATE:2>ON", {"ON"}},  // no DXCC field: every entity's contact
+      {"RAC", "<DXCC:3>291 <STATE:2>ON", {}},
+      // Continents: one of the seven, any case.
+      {"WAC", "<CONT:3> eu", {"EU"}},
+      {"WAC", "<CONT:2>AN", {"AN"}},
+      {"WAC", "<CONT:2>XX", {}},
       {"usaca", "<APP_LOGGER32_CNTY:5>MA,XX", {}},  // only CNTY, id in any case
       // States and the other upper-case awards; a field of another name is not theirs.
       {"WAS", "<state:3> ma", {"MA"}},
@@ -139,6 +162,43 @@ TEST(AwardValues, ThreeReferenceAwardsAtOnce) {
   EXPECT_EQ(lines,
             (std::vector<std::string>{"\x01K-0001     - Worked", "\x02W7A/AM-001     - Worked",
                                       "\x03KFF-0001     - Worked"}));
+}
+
+// The DXCC entities award: each contact's entity by its name in the country list.
+TEST(AwardValues, EntitiesByTheirNames) {
+  const std::vector<std::string> lines = {"    0 None (the contacted station is not in one)",
+                                          "    1 CANADA", "    2 ABU AIL IS. (deleted)",
+                                          "  291 UNITED STATES OF AMERICA", "    1 ANOTHER CANADA"};
+  engine::ConversionState state;
+  state.allEntities = true;
+  state.user2On = state.user3On = false;
+  state.awards[0] = *engine::ParseAwardChoice("DXCC_ENTITY");
+  state.entities = std::make_shared<const engine::DxccEntities>(lines);
+  const struct {
+    std::string record;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"<DXCC:4>0291",
+       {"\x01"
+        "UNITED STATES OF AMERICA     - Worked"}},
+      {"<DXCC:1>1",
+       {"\x01"
+        "CANADA     - Worked"}},  // the first line of a code
+      {"<DXCC:1>2",
+       {"\x01"
+        "ABU AIL IS. (deleted)     - Worked"}},
+      {"<DXCC:1>0", {}},
+      {"<DXCC:3>999", {}},
+      {"<CALL:2>K1", {}},  // no DXCC field
+  };
+  for (const auto& c : cases) {
+    engine::AwardList list;
+    engine::AnalyzeRecord(state, list, " " + c.record);
+    std::vector<std::string> got;
+    for (const std::string* line : list.Sorted())
+      got.push_back(*line);
+    EXPECT_EQ(got, c.lines) << c.record;
+  }
 }
 
 }  // namespace

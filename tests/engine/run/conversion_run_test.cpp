@@ -658,8 +658,12 @@ TEST_F(RunTest, EachBoxOnAnAwardOfItsOwnWritesItsOwnList) {
             "CQ zones:\r\n4     - Worked\r\n5     - Confirm.\r\n"
             "ITU zones:\r\n5     - Confirm.\r\n8     - Worked\r\n"
             "My states:\r\nCT     - Worked\r\nMA     - Confirm.\r\n");
+  // Each award with a list of its own tells how it stands against it.
   EXPECT_EQ(host.infos.back(),
-            "Analize is finished!\n6 records are saved.\n3 confirmed, 3 worked only.");
+            "Analize is finished!\n6 records are saved.\n3 confirmed, 3 worked only.\n"
+            "CQ zones: 1 of 40 confirmed, 1 worked only, 38 needed.\n"
+            "ITU zones: 1 of 75 confirmed, 1 worked only, 73 needed.\n"
+            "My states: 1 of 50 confirmed, 1 worked only, 48 needed.");
 
   // A box with no value writes nothing, not even its caption; every entity counts when asked.
   std::filesystem::remove(host.output);

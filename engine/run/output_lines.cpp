@@ -1,0 +1,91 @@
+#include "engine/run/output_lines.h"
+
+#include <optional>
+#include <string_view>
+
+#include "engine/awards/analyze_record.h"
+#include "engine/awards/reference_lists.h"
+
+namespace engine {
+
+bool AnyReferenceList(const ConversionState& choices) {
+  const DxccEntities none;
+  for (int box = 0; box < 3; ++box) {
+    const Award* award = choices.awards[box].award;
+    if (!choices.On(box) || !award) continue;
+    if (award->rule == AwardRule::kDxccEntity ? choices.entities != nullptr
+                                              : ReferenceListOf(award->id, none) != nullptr)
+      return true;
+  }
+  return false;
+}
+
+OutputLines OrderForOutput(const AwardList& list, const ConversionState& choices) {
+  OutputLines out;
+  const std::vector<const std::string*>& sorted = list.Sorted();
+  const ReferenceList* lists[3] = {nullptr, nullptr, nullptr};
+  bool any = false;
+  if (!choices.DefaultAwards()) {
+    const DxccEntities none;
+    for (int box = 0; box < 3; ++box) {
+      const Award* award = choices.awards[box].award;
+      if (!choices.On(box) || !award) continue;
+      lists[box] = ReferenceListOf(award->id, choices.entities ? *choices.entities : none);
+      // The entities' list lives as long as the choices' entities; without them there is none.
+      if (award->rule == AwardRule::kDxccEntity && !choices.entities) lists[box] = nullptr;
+      any = any || lists[box];
+    }
+  }
+  if (!any) {
+    out.lines = sorted;
+    return out;
+  }
+  const std::string workedEnd = std::string(kStatusSeparator) + list.WorkedLabel();
+  const std::string confirmedEnd = std::string(kStatusSeparator) + list.ConfirmedLabel();
+  out.lines.reserve(sorted.size());
+  size_t at = 0;
+  for (int box = 0; box < 3; ++box) {
+    const char mark = static_cast<char>(kFirstListMark + box);
+    const size_t begin = at;
+    while (at < sorted.size() && !sorted[at]->empty() && (*sorted[at])[0] == mark)
+      ++at;
+    const ReferenceList* reference = lists[box];
+    if (!reference) {
+      out.lines.insert(out.lines.end(), sorted.begin() + static_cast<std::ptrdiff_t>(begin),
+                       sorted.begin() + static_cast<std::ptrdiff_t>(at));
+      continue;
+    }
+    ListStanding& standing = out.standings[box];
+    standing.hasList = true;
+    standing.size = reference->Size();
+    // Each item's line, by the item's place; the values off the list in sorted order.
+    std::vector<const std::string*> byItem(reference->Size(), nullptr);
+    std::vector<const std::string*> offList;
+    for (size_t i = begin; i < at; ++i) {
+      const std::string& line = *sorted[i];
+      const bool confirmed = line.ends_with(confirmedEnd);
+      const size_t end = line.size() - (confirmed ? confirmedEnd : workedEnd).size();
+      const std::string_view value = std::string_view(line).substr(1, end - 1);
+      if (const std::optional<size_t> place = reference->PositionOf(value)) {
+        byItem[*place] = &line;
+        ++(confirmed ? standing.confirmed : standing.worked);
+      } else {
+        offList.push_back(&line);
+        ++standing.offList;
+      }
+    }
+    for (size_t item = 0; item < byItem.size(); ++item) {
+      if (byItem[item]) {
+        out.lines.push_back(byItem[item]);
+      } else if (choices.listNeeded) {
+        out.needed.push_back(std::string(1, mark) + reference->Items()[item] +
+                             std::string(kStatusSeparator) + choices.neededLabel);
+        out.lines.push_back(&out.needed.back());
+      }
+    }
+    out.lines.insert(out.lines.end(), offList.begin(), offList.end());
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/awards/award_list.h"
+#include "engine/awards/conversion_state.h"
+
+namespace engine {
+
+// How a box whose award has a reference list stands against it.
+struct ListStanding {
+  bool hasList = false;
+  size_t size = 0;       // the items of the award's list
+  size_t confirmed = 0;  // of those, confirmed
+  size_t worked = 0;     // of those, worked only
+  size_t offList = 0;    // values found that the list does not hold
+  size_t Needed() const { return size - confirmed - worked; }
+};
+
+// The lines a run writes, in their order.
+struct OutputLines {
+  std::vector<const std::string*> lines;
+  // The lines of items the log did not give ("<item>     - Needed"), which `lines` points at.
+  std::deque<std::string> needed;
+  std::array<ListStanding, 3> standings;
+};
+
+// Whether a ticked box counts an award that has a reference list.
+bool AnyReferenceList(const ConversionState& choices);
+
+// Puts the sorted lines of `list` (collected by `choices`) in the order they are written: each
+// ticked box whose award has a reference list writes its values in the list's order, then those
+// the list does not hold in the list's sorted order; with `choices.listNeeded`, every item of the
+// list comes in its place, those the log did not give with the needed label. Every other box
+// keeps the sorted order. `list` must be sorted and outlive the result.
+OutputLines OrderForOutput(const AwardList& list, const ConversionState& choices);
+
+}  // namespace engine
