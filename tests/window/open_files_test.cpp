@@ -63,7 +63,16 @@ TEST(CommandLineTest, OptionsAndTheLog) {
   const QString box = extractor::UsageBoxText();
   EXPECT_TRUE(box.contains("--version: show the version and end."));
   EXPECT_FALSE(box.contains("  "));
-  EXPECT_TRUE(box.contains("award lists of counties and user fields"));
+  // Both say what the fields can count, for one entity or all.
+  for (const QString& usage : {box, extractor::UsageText()}) {
+    EXPECT_TRUE(usage.contains("for one DXCC entity or for All DXCC entities"))
+        << usage.toStdString();
+    EXPECT_TRUE(usage.contains("parks (POTA)")) << usage.toStdString();
+    EXPECT_TRUE(usage.contains("or any ADIF field by its name")) << usage.toStdString();
+  }
+  // On a terminal: lines that fit in 80 columns.
+  for (const QString& line : extractor::UsageText().split('\n'))
+    EXPECT_LE(line.size(), 80) << line.toStdString();
 }
 
 TEST_F(WindowTest, ALogFromTheCommandLineTakesTheSourceBox) {
