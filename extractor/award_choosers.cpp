@@ -96,18 +96,19 @@ AwardChoosers::AwardChoosers(const std::array<QComboBox*, 3>& choosers,
   }
 }
 
-std::string AwardChoosers::SettingsText(int box) const {
-  if (!problems_[box].isEmpty()) return shown_[box].toStdString();
-  return engine::SettingsText(choices_[box]);
+QString AwardChoosers::SettingsText(int box) const {
+  if (!problems_[box].isEmpty()) return shown_[box];
+  return Text(engine::SettingsText(choices_[box]));
 }
 
-void AwardChoosers::Choose(int box, const std::string& text) {
-  if (text.empty()) {
+void AwardChoosers::Choose(int box, const QString& text) {
+  if (text.isEmpty()) {
     Set(box, engine::DefaultAward(box));
-  } else if (const std::optional<engine::AwardChoice> choice = engine::ParseAwardChoice(text)) {
+  } else if (const std::optional<engine::AwardChoice> choice =
+                 engine::ParseAwardChoice(text.toStdString())) {
     Set(box, *choice);
   } else {
-    SetInvalid(box, QString::fromStdString(text));
+    SetInvalid(box, text);
   }
 }
 

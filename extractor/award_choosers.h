@@ -30,10 +30,10 @@ class AwardChoosers : public QObject {
   const engine::AwardChoice& choice(int box) const { return choices_[box]; }
   // What the settings keep for `box`: the award's id or the field's name, or the text as typed
   // when it names neither.
-  std::string SettingsText(int box) const;
+  QString SettingsText(int box) const;
   // Chooses for `box` the award or field `text` names (as the settings keep it); an empty text
   // chooses the box's default, and one that names neither is shown as typed, marked invalid.
-  void Choose(int box, const std::string& text);
+  void Choose(int box, const QString& text);
   // Why the text of `box` can't be counted; empty when it can.
   QString Problem(int box) const { return problems_[box]; }
   // The message Start shows when a ticked switch's text names neither an award nor a field (the

@@ -32,7 +32,7 @@ data::Settings CollectSettings(const Ui::Form1& ui, const SettingsControls& cont
   s.country = controls.countries.entityIndex();
   s.allEntities = controls.countries.allEntities();
   for (int i = 0; i < 3; ++i)
-    s.awards[i] = controls.awards.SettingsText(i);
+    s.awards[i] = Bytes(controls.awards.SettingsText(i));
   const QCheckBox* sources[3] = {ui.CheckBox4, ui.CheckBox5, ui.CheckBox6};
   for (int i = 0; i < 3; ++i)
     s.confirmedBy[i] = sources[i]->isChecked();
@@ -59,7 +59,7 @@ void ApplySettings(const data::Settings& s, Ui::Form1& ui, const SettingsControl
   if (s.allEntities) countries.ChooseAllEntities();
   // After the captions: a caption the user did not give shows the award's name.
   for (int i = 0; i < 3; ++i)
-    controls.awards.Choose(i, s.awards[i]);
+    controls.awards.Choose(i, Text(s.awards[i]));
   QCheckBox* sources[3] = {ui.CheckBox4, ui.CheckBox5, ui.CheckBox6};
   for (int i = 0; i < 3; ++i)
     sources[i]->setChecked(s.confirmedBy[i]);
