@@ -20,12 +20,14 @@ void BenchHost::ShowError(const std::string& text) {
 }
 
 std::string HeadlessRun(const std::string& log, const std::string& output, const std::string& band,
-                        const std::string& mode, const std::array<std::string, 3>& awards) {
+                        const std::string& mode, const std::array<std::string, 3>& awards,
+                        bool listNeeded) {
   std::filesystem::remove(output);
   BenchHost host(log, output);
   engine::ConversionState state;
   state.band = band;
   state.mode = mode;
+  state.listNeeded = listNeeded;
   for (int box = 0; box < 3; ++box) {
     if (const auto award = engine::ParseAwardChoice(awards[box])) state.awards[box] = *award;
   }

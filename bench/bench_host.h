@@ -36,7 +36,7 @@ class BenchHost : public engine::RunHost {
 
 // A whole conversion run of `log` into `output` (removed first) for the United States, through
 // a BenchHost, for the band and mode given (empty: all) and the boxes' awards (ids; empty: the
-// defaults); returns the summary it showed.
+// defaults), with the items still needed when `listNeeded`; returns the summary it showed.
 std::string HeadlessRun(const std::string& log, const std::string& output,
                         const std::string& band = {}, const std::string& mode = {},
-                        const std::array<std::string, 3>& awards = {});
+                        const std::array<std::string, 3>& awards = {}, bool listNeeded = false);

@@ -113,6 +113,35 @@ Paired PairedWithWcL(const std::string& log, const std::string& output, int pair
   return {median(ratios), median(runs), median(wcs)};
 }
 
+// Two runs timed in turns, again and again: the median of the ratios first / second.
+struct PairedRuns {
+  double ratio, firstMs, secondMs;
+};
+
+template <typename First, typename Second>
+PairedRuns PairedRunsOf(First first, Second second, int pairs) {
+  using Clock = std::chrono::steady_clock;
+  const auto ms = [](Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+  };
+  std::vector<double> ratios, firsts, seconds;
+  for (int i = 0; i < pairs; ++i) {
+    const Clock::time_point start = Clock::now();
+    first();
+    const Clock::time_point between = Clock::now();
+    second();
+    const Clock::time_point end = Clock::now();
+    firsts.push_back(ms(between - start));
+    seconds.push_back(ms(end - between));
+    ratios.push_back(firsts.back() / seconds.back());
+  }
+  const auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  return {median(ratios), median(firsts), median(seconds)};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -274,6 +303,17 @@ int main(int argc, char** argv) {
     const double three = ms.at("whole run/award log, WAS WAZ VUCC");
     std::printf("award log: default boxes %.0f ms, WAS WAZ VUCC %.0f ms: %.2f x\n", defaults, three,
                 three / defaults);
+  }
+  if (haveAwards && ran("whole run/award log, default boxes")) {
+    // Three awards with lists of their own, with and without their needed items, timed in turns.
+    const std::array<std::string, 3> listed = {"WAS", "WAZ", "USACA"};
+    const PairedRuns needed =
+        PairedRunsOf([&] { HeadlessRun(awardsLog, output, "", "", listed, true); },
+                     [&] { HeadlessRun(awardsLog, output, "", "", listed, false); }, 9);
+    std::printf(
+        "award log: WAS WAZ USACA with List needed / without, median of nine alternating pairs: "
+        "%.2f x (%.0f ms / %.0f ms)\n",
+        needed.ratio, needed.firstMs, needed.secondMs);
   }
   std::filesystem::remove(output);
   return 0;
