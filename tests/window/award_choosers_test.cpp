@@ -77,6 +77,14 @@ TEST_F(AwardChooserTest, TheNamesUsersKnowAnAwardByAreTaken) {
       {"dok", "DOK", "DOK"},
       {"wpx", "WPX", "Prefixes (WPX)"},
       {"Parks on the air", "POTA", "Parks (POTA)"},
+      {"DXCC", "DXCC_ENTITY", "DXCC entities"},
+      {"dxcc", "DXCC_ENTITY", "DXCC entities"},
+      {"Worked all continents", "WAC", "Continents (WAC)"},
+      {"wac", "WAC", "Continents (WAC)"},
+      {"RAC", "RAC", "Canadian provinces"},
+      {"canadian provinces", "RAC", "Canadian provinces"},
+      // The field DXCC (the entity's code) is named in angle brackets, and kept bare.
+      {"<dxcc>", "DXCC", "<DXCC>"},
       // A name in angle brackets is the field of that name, whatever award is known by it.
       {"<WWFF>", "<WWFF>", "<WWFF>"},
       {"< sig_info >", "SIG_INFO", "SIG_INFO"},
@@ -158,6 +166,16 @@ TEST_F(AwardChooserTest, ATextThatNamesNothingStaysMarkedAndStartRefusesItWhileT
   EXPECT_FALSE(Invalid("ComboBox5"));
   EXPECT_EQ(Check("CheckBox2")->text(), "MY_GRIDSQUARE");
   EXPECT_EQ(form->state().awards[1].field, "MY_GRIDSQUARE");
+  // An emptied chooser counts the box's default again.
+  auto* second = Get<QComboBox>("ComboBox5");
+  second->setFocus();
+  second->lineEdit()->selectAll();
+  QTest::keyClick(second->lineEdit(), Qt::Key_Backspace);
+  QTest::keyClick(second->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(form->state().awards[1], engine::DefaultAward(1));
+  EXPECT_EQ(second->currentText(), "Logger32 user 2");
+  EXPECT_EQ(Check("CheckBox2")->text(), "USER2");
+  EXPECT_FALSE(Invalid("ComboBox5"));
 }
 
 TEST_F(AwardChooserTest, AStoredFieldKeepsItsMeaningWhereAnAwardIsKnownByItsName) {
@@ -178,6 +196,32 @@ TEST_F(AwardChooserTest, AStoredFieldKeepsItsMeaningWhereAnAwardIsKnownByItsName
   EXPECT_NE(ini.find("[Fields]\r\nUSER2=<WWFF>\r\nUSER3=PREFIXES\r\nCNTY=LOGGER32_CNTY\r\n"),
             std::string::npos)
       << ini;
+}
+
+TEST_F(AwardChooserTest, AStoredDxccIsTheFieldAndDxccTypedTheAward) {
+  // Settings written when "DXCC" could only be the field keep counting the entity's code.
+  WriteFile(Ini(), "[Fields]\r\nCNTY=dxcc\r\n[Append]\r\nUSER3=0\r\n");
+  Open();
+  UseLog();
+  EXPECT_EQ(Get<QComboBox>("ComboBox4")->currentText(), "<DXCC>");
+  TypeAndTab("ComboBox4", "<DXCC>");
+  EXPECT_EQ(form->state().awards[0].field, "DXCC");
+  EXPECT_EQ(Check("CheckBox1")->text(), "DXCC");
+  Type("ComboBox5", "DXCC");
+  EXPECT_EQ(Get<QComboBox>("ComboBox5")->currentText(), "DXCC entities");
+  EXPECT_EQ(Check("CheckBox2")->text(), "DXCC entities");
+  EXPECT_TRUE(Get<QComboBox>("ComboBox5")
+                  ->toolTip()
+                  .contains("DXCC entities reads DXCC (the entity's name from the country list)."))
+      << Get<QComboBox>("ComboBox5")->toolTip().toStdString();
+  // The field gives the code, the award the entity's name.
+  Start();
+  EXPECT_EQ(
+      ReadFile(folder.File("out.txt")),
+      "DXCC:\r\n291     - Worked\r\nDXCC entities:\r\nUNITED STATES OF AMERICA     - Worked\r\n");
+  EXPECT_TRUE(form->close());
+  const std::string ini = ReadFile(Ini());
+  EXPECT_NE(ini.find("[Fields]\r\nCNTY=DXCC\r\nUSER2=DXCC_ENTITY\r\n"), std::string::npos) << ini;
 }
 
 TEST_F(AwardChooserTest, EachEntrySaysWhatItReads) {
