@@ -21,6 +21,9 @@ constexpr const char* kSourceKeys[3] = {"QSL card", "LoTW", "eQSL"};
 constexpr const char* kFilter = "Filter";
 constexpr const char* kFields = "Fields";
 constexpr const char* kAllEntities = "All entities";
+// [Awards] Needed is the tick that lists the items still needed, [QSOs info] Needed their word.
+constexpr const char* kNeeded = "Needed";
+constexpr const char* kReplace = "Replace";
 
 }  // namespace
 
@@ -29,6 +32,7 @@ void SettingsFile::Load(Settings& s) {
   if (ini_.Exists()) {
     s.sourcePath = ini_.ReadString(kFiles, "ADIF file", s.sourcePath);
     s.outputPath = ini_.ReadString(kFiles, "Tovrek file", s.outputPath);
+    s.replaceFile = ini_.ReadBool(kFiles, kReplace, s.replaceFile);
     for (int i = 0; i < 3; ++i)
       s.captions[i] = ini_.ReadString(kAwards, kKeysRead[i], s.captions[i]);
     for (int i = 0; i < 3; ++i)
@@ -39,11 +43,13 @@ void SettingsFile::Load(Settings& s) {
     }
     s.workedLabel = ini_.ReadString(kQsosInfo, "Worked", s.workedLabel);
     s.confirmedLabel = ini_.ReadString(kQsosInfo, "Confirmed", s.confirmedLabel);
+    s.neededLabel = ini_.ReadString(kQsosInfo, kNeeded, s.neededLabel);
     for (int i = 0; i < 3; ++i)
       s.confirmedBy[i] = ini_.ReadBool(kConfirmedBy, kSourceKeys[i], s.confirmedBy[i]);
     s.band = ini_.ReadString(kFilter, "Band", s.band);
     s.mode = ini_.ReadString(kFilter, "Mode", s.mode);
     s.allEntities = ini_.ReadInteger(kAwards, kAllEntities, s.allEntities ? 1 : 0) == 1;
+    s.listNeeded = ini_.ReadBool(kAwards, kNeeded, s.listNeeded);
     for (int i = 0; i < 3; ++i)
       s.awards[i] = ini_.ReadString(kFields, kKeysWritten[i], s.awards[i]);
   }
@@ -55,6 +61,7 @@ void SettingsFile::Load(Settings& s) {
   }
   if (s.workedLabel.empty()) s.workedLabel = "Worked";
   if (s.confirmedLabel.empty()) s.confirmedLabel = "Confirm.";
+  if (s.neededLabel.empty()) s.neededLabel = "Needed";
 }
 
 void SettingsFile::Save(const Settings& s) {
@@ -62,6 +69,7 @@ void SettingsFile::Save(const Settings& s) {
   std::vector<IniFile::Entry> entries = {
       {kFiles, "ADIF file", s.sourcePath},
       {kFiles, "Tovrek file", s.outputPath},
+      {kFiles, kReplace, flag(s.replaceFile)},
   };
   for (int i = 0; i < 3; ++i)
     entries.push_back({kAwards, kKeysWritten[i], s.captions[i]});
@@ -69,8 +77,10 @@ void SettingsFile::Save(const Settings& s) {
     entries.push_back({kAppend, kKeysWritten[i], flag(s.switches[i])});
   entries.push_back({kAwards, "Country", std::to_string(s.country)});
   entries.push_back({kAwards, kAllEntities, flag(s.allEntities)});
+  entries.push_back({kAwards, kNeeded, flag(s.listNeeded)});
   entries.push_back({kQsosInfo, "Worked", s.workedLabel});
   entries.push_back({kQsosInfo, "Confirmed", s.confirmedLabel});
+  entries.push_back({kQsosInfo, kNeeded, s.neededLabel});
   for (int i = 0; i < 3; ++i)
     entries.push_back({kConfirmedBy, kSourceKeys[i], flag(s.confirmedBy[i])});
   entries.push_back({kFilter, "Band", s.band});

@@ -19,6 +19,8 @@ struct Settings {
   int country = -1;  // index of the selected country line, -1 for none
   std::string workedLabel;
   std::string confirmedLabel;
+  // The word of an item of an award's list that the log did not give.
+  std::string neededLabel;
   // The confirmations that count: QSL card, LoTW, eQSL.
   std::array<bool, 3> confirmedBy = {true, false, false};
   // The band and the mode chosen beside the entity, as their entries read ("20m", "Digital");
@@ -30,6 +32,10 @@ struct Settings {
   std::array<std::string, 3> awards;
   // Every entity's contacts count ("All DXCC entities"); `country` keeps the one chosen last.
   bool allEntities = false;
+  // Each award with a list of its own writes every item of it, those still needed too.
+  bool listNeeded = false;
+  // A run writes its lists into a new file that replaces the output, instead of adding to it.
+  bool replaceFile = false;
 };
 
 // The settings file of the program folder `folder` (which ends with a path separator).
@@ -42,7 +48,7 @@ class SettingsFile {
 
   // Reads the stored values over `settings`, which holds the current state: a missing key or a
   // value that is not a number keeps it. Empty captions get their fallbacks, and empty labels
-  // the defaults "Worked" and "Confirm.", whether or not the file exists.
+  // the defaults "Worked", "Confirm." and "Needed", whether or not the file exists.
   void Load(Settings& settings);
 
   // Writes all keys in order, in one replace of the file, making its folder first when it is

@@ -43,6 +43,9 @@ TEST_F(SettingsTest, FirstUse) {
   EXPECT_EQ(s.workedLabel, "Worked");
   EXPECT_EQ(s.confirmedLabel, "Confirm.");
   EXPECT_EQ(s.confirmedBy, (std::array<bool, 3>{true, false, false}));  // the card alone
+  EXPECT_EQ(s.neededLabel, "Needed");
+  EXPECT_FALSE(s.listNeeded);
+  EXPECT_FALSE(s.replaceFile);  // runs add to the output
   EXPECT_FALSE(Exists(Path()));
 }
 
@@ -60,15 +63,19 @@ TEST_F(SettingsTest, AllKeysRoundTrip) {
   s.mode = "Digital";
   s.awards = {"waz", "", "sig_info"};
   s.allEntities = true;
+  s.neededLabel = "Fehlt";
+  s.listNeeded = true;
+  s.replaceFile = true;
   data::SettingsFile file(dir.path() + "/");
   EXPECT_FALSE(file.loaded());
   file.Save(s);
   EXPECT_EQ(ReadFile(Path()),
-            "[Files]\r\nADIF file=/home/op/log 2024.adi\r\nTovrek file=\" /tmp/out.txt\"\r\n\r\n"
+            "[Files]\r\nADIF file=/home/op/log 2024.adi\r\nTovrek file=\" /tmp/out.txt\"\r\n"
+            "Replace=1\r\n\r\n"
             "[Awards]\r\nCNTY=Counties\r\nUSER2=\r\nUSER3=\"Grid \"squares\"\"\r\nCountry=12\r\n"
-            "All entities=1\r\n\r\n"
+            "All entities=1\r\nNeeded=1\r\n\r\n"
             "[Append]\r\nCNTY=0\r\nUSER2=1\r\nUSER3=0\r\n\r\n"
-            "[QSOs info]\r\nWorked=Gearbeitet\r\nConfirmed=Bestätigt\r\n\r\n"
+            "[QSOs info]\r\nWorked=Gearbeitet\r\nConfirmed=Bestätigt\r\nNeeded=Fehlt\r\n\r\n"
             "[Confirmed by]\r\nQSL card=0\r\nLoTW=1\r\neQSL=1\r\n\r\n"
             "[Filter]\r\nBand=20m\r\nMode=Digital\r\n\r\n"
             "[Fields]\r\nCNTY=WAZ\r\nUSER2=LOGGER32_USER_2\r\nUSER3=SIG_INFO\r\n");
@@ -85,6 +92,34 @@ TEST_F(SettingsTest, AllKeysRoundTrip) {
   EXPECT_EQ(back.mode, "Digital");
   EXPECT_EQ(back.awards, (std::array<std::string, 3>{"WAZ", "LOGGER32_USER_2", "SIG_INFO"}));
   EXPECT_TRUE(back.allEntities);
+  EXPECT_EQ(back.neededLabel, "Fehlt");
+  EXPECT_TRUE(back.listNeeded);
+  EXPECT_TRUE(back.replaceFile);
+}
+
+TEST_F(SettingsTest, NeededListsReplaceAndTheThirdWord) {
+  // A file written before these keys existed lists no needed items, adds to the output and
+  // names a needed item "Needed". The tick and the word share a key's name in two sections,
+  // and each is read from its own; the ticks are read as the switches are.
+  struct Case {
+    const char* file;
+    bool listNeeded, replaceFile;
+    const char* word;
+  };
+  const Case cases[] = {
+      {"[Files]\nADIF file=x\n[Awards]\nCountry=3\n[QSOs info]\nWorked=W\n", false, false,
+       "Needed"},
+      {"[Awards]\nNeeded=1\n[Files]\nReplace=1\n[QSOs info]\nNeeded=Fehlt\n", true, true, "Fehlt"},
+      {"[awards]\nneeded=2\n[files]\nREPLACE=0\n[qsos INFO]\nneeded=\n", true, false, "Needed"},
+      {"[QSOs info]\nNeeded=1\n[Files]\nReplace=yes\n", false, false, "1"},
+  };
+  for (const Case& c : cases) {
+    WriteFile(Path(), c.file);
+    const data::Settings s = Loaded();
+    EXPECT_EQ(s.listNeeded, c.listNeeded) << c.file;
+    EXPECT_EQ(s.replaceFile, c.replaceFile) << c.file;
+    EXPECT_EQ(s.neededLabel, c.word) << c.file;
+  }
 }
 
 TEST_F(SettingsTest, AwardsOfTheBoxes) {
