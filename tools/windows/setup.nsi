@@ -5,7 +5,8 @@
 ;   STAGE    the folder that holds what the installer ships (the zip's folder, without its
 ;            portable.txt)
 ;   FILES    an include of File lines for everything in STAGE
-;   REMOVE   an include of Delete and RMDir lines for the same, deepest folders last
+;   REMOVE   an include of Delete lines for the same files
+;   REMOVE_FOLDERS  an include of RMDir lines for the same folders, deepest first
 ;   ICON     the program's .ico
 ;   LICENSE  the licence text shown on the licence page
 ;   OUTFILE  the setup program to write
@@ -140,10 +141,26 @@ Function un.onInit
 FunctionEnd
 
 Section "Uninstall"
-  ; What the installer put there, by name; a folder only when nothing else is left in it.
+  ; The program may have been started since the uninstaller opened: asked again just before
+  ; any file is removed.
+  Call un.WaitForProgramToClose
+  ; What the installer put there, by name. A file that can't be removed (the program, or
+  ; another one such as a virus scanner, holds it) leaves the installation registered, with
+  ; its uninstaller and shortcut, so that it can be removed again once the file is free; the
+  ; exit code tells an upgrade that runs this uninstaller that it failed.
+  ClearErrors
   !include "${REMOVE}"
+  ${If} ${Errors}
+    MessageBox MB_OK|MB_ICONSTOP "Some files in $INSTDIR could not be removed: another \
+      program is using them. Close ${NAME} and any program that may be using its files, then \
+      uninstall it again." /SD IDOK
+    SetErrorLevel 2
+    Quit
+  ${EndIf}
   Delete "$INSTDIR\uninstall.exe"
   SetOutPath "$TEMP"  ; a folder that is the current one can't be removed
+  ; Each folder only when nothing else is left in it.
+  !include "${REMOVE_FOLDERS}"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\${NAME}.lnk"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
