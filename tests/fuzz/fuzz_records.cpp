@@ -1,17 +1,20 @@
 // Feeds arbitrary bytes as a log through the line reader, the header search, the record reading
 // (a block at a time on the second thread, with small blocks; and by the two workers of a run,
 // cut at many places), the record analysis and the output file, as a run does, and holds every
-// result
-// against a second reading written from the rules alone (reference_reading.cpp: record joining,
-// field lengths in all their forms, cleaning, the status, the list rules, the append). It also
-// checks what must hold of any list: sorted and unique without regard to case, and no value both
-// worked and confirmed.
+// result against a second reading written from the rules alone (reference_reading.cpp: record
+// joining, field lengths in all their forms, cleaning, the status, the list rules, the awards'
+// entities and reference lists, the order of what is written and the needed items, the append;
+// reference_award_lists.cpp: the country list's names, the US county list read from its file and
+// the county matching, each award's list). It also checks what must hold of any list: sorted and
+// unique without regard to case, and no value both worked and confirmed.
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +32,7 @@
 #include "engine/reading/line_reader.h"
 #include "engine/reading/record_pipeline.h"
 #include "engine/run/output_file.h"
+#include "engine/run/output_lines.h"
 #include "engine/run/record_workers.h"
 #include "reference_reading.h"
 #include "support/adx_writer.h"
@@ -68,6 +72,30 @@ std::string Folded(const std::string& s) {
   return f;
 }
 
+// The country list the awards read entity names from: a few lines of its edge cases first (a
+// byte order mark, a name after blanks, a code with zeros, a second line of a code, a deleted
+// entity in mixed case, a line without a name, code 0), then the program's own list.
+const std::vector<std::string>& CountryLines() {
+  static const std::vector<std::string> lines = [] {
+    std::vector<std::string> all = {"\xEF\xBB\xBF    1 CANADA",
+                                    "  006 Alaska, its first line  ",
+                                    "  291 UNITED STATES OF AMERICA",
+                                    "    1 SECOND CANADA",
+                                    "   77 Nowhere Is. (Deleted)",
+                                    "   78",
+                                    "   79 \tTAB ISLAND",
+                                    "    0 None"};
+    std::ifstream in(COUNTRY_LIST_DIR "/adifDXCC.txt", std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      all.push_back(line);
+    }
+    if (all.size() < 300) std::abort();
+    return all;
+  }();
+  return lines;
+}
+
 std::vector<std::string> Lines(const engine::AwardList& list) {
   std::vector<std::string> lines;
   for (const std::string* line : list.Sorted())
@@ -92,6 +120,10 @@ void RunAndCompare(MemoryFile& log, MemoryFile& output, const std::string& bytes
   state.mode = choices.mode;
   state.allEntities = choices.allEntities;
   state.captions = choices.captions;
+  static const auto entities = std::make_shared<const engine::DxccEntities>(CountryLines());
+  state.entities = entities;
+  state.listNeeded = choices.listNeeded;
+  state.neededLabel = choices.needed;
   for (int box = 0; box < 3; ++box) {
     if (!choices.awards[box].empty())
       state.awards[box] = *engine::ParseAwardChoice(choices.awards[box]);
@@ -192,10 +224,23 @@ void RunAndCompare(MemoryFile& log, MemoryFile& output, const std::string& bytes
   Check(noHeader == expected.noHeader);
   Check(error == expectedError);
   Check(Lines(list) == expected.lines);
-  if (headerFound && !error && list.Count() > 0) {
-    const std::array<std::string, 3>* captions = choices.Defaults() ? nullptr : &choices.captions;
-    engine::AppendLines(output.path, list, captions);
-    Check(output.Get() == reference::Appended(before, expected.lines, captions));
+  // The lines as written: the awards' lists in their order, the needed items when asked.
+  if (headerFound && !error) {
+    const engine::OutputLines ordered = engine::OrderForOutput(list, state);
+    std::vector<std::string> written;
+    for (const std::string* line : ordered.lines)
+      written.push_back(*line);
+    Check(written == expected.written);
+    for (int box = 0; box < 3; ++box) {
+      const engine::ListStanding& s = ordered.standings[box];
+      Check(reference::Standing{s.hasList, s.size, s.confirmed, s.worked, s.offList} ==
+            expected.standings[box]);
+    }
+    if (list.Count() > 0 || (state.listNeeded && engine::AnyReferenceList(state))) {
+      const std::array<std::string, 3>* captions = choices.Defaults() ? nullptr : &choices.captions;
+      Check(engine::WriteLines(output.path, ordered.lines, captions, nullptr));
+      Check(output.Get() == reference::Appended(before, expected.written, captions));
+    }
   }
 
   // The log written as ADX (when it can be) gives the same list, read a few bytes at a time.
@@ -258,7 +303,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   MemoryFile* twin = adx ? &adxLog : nullptr;
 
   reference::Choices choices;
-  choices.countryLine = size > 0 && data[0] < 32 ? "    1 CANADA" : "  291 USA";
+  choices.countryLine = size > 0 && data[0] < 32       ? "    1 CANADA"
+                        : size > 0 && data[0] % 7 == 0 ? "    6 ALASKA"
+                                                       : "  291 USA";
+  choices.countryLines = CountryLines();
   choices.cnty = size % 2 == 0;
   choices.user2 = size % 3 != 0;
   choices.user3 = size % 5 != 0;
@@ -291,7 +339,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     choices.awards = awards[i];
     choices.captions = {"A", "B", "C"};
     choices.allEntities = (i + size) % 2 == 1;
+    choices.listNeeded = (i + size / 2) % 2 == 1;
     RunAndCompare(log, output, bytes, choices, twin);
+  }
+  // The awards that keep to some entities and the entities' names, with the chosen entity and with
+  // every one, their lists written with and without the items still needed.
+  const std::array<std::string, 3> entityAwards[] = {{"DXCC_ENTITY", "WAC", "RAC"},
+                                                     {"USACA", "DXCC_ENTITY", "WAS"},
+                                                     {"RAC", "USACA", "LOGGER32_USER_3"}};
+  choices.needed = size % 3 == 0 ? "Needed" : "still open";
+  for (size_t i = 0; i < std::size(entityAwards); ++i) {
+    choices.awards = entityAwards[i];
+    for (const bool all : {false, true}) {
+      choices.allEntities = all;
+      choices.listNeeded = (i + size + (all ? 1 : 0)) % 2 == 1;
+      RunAndCompare(log, output, bytes, choices, twin);
+    }
   }
   return 0;
 }

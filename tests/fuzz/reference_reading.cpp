@@ -1,5 +1,7 @@
 #include "reference_reading.h"
 
+#include "reference_award_lists.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -231,16 +233,35 @@ bool HasForm(const std::string& id, const std::string& ref) {
          alnum(before.substr(0, slash)) && alnum(before.substr(slash + 1)) && digits(after, 3);
 }
 
-// What the award `id` (or the field of that name) counts in the record, by the table's rules.
+// Whether the contact counts for the award `id`, which may keep to some entities: one of them by
+// its first DXCC field, or a contact without one (which only comes when every entity counts).
+bool InScope(const std::string& id, const std::string& record, const std::string& upper) {
+  const std::vector<std::string> scope = ScopeOf(id);
+  if (scope.empty() || upper.find("<DXCC:") == std::string::npos) return true;
+  const std::optional<std::string> dxcc = Whole(record, upper, "<DXCC:");
+  const std::optional<std::string> code = dxcc ? DxccCode(*dxcc) : std::nullopt;
+  return code && std::find(scope.begin(), scope.end(), *code) != scope.end();
+}
+
+// What the award `id` (or the field of that name) counts in the record, by the table's rules;
+// `entities` are the country list's names by code.
 void AwardValues(const std::string& id, const std::string& record, const std::string& upper,
+                 const std::map<std::string, std::string>& entities,
                  std::vector<std::string>& out) {
   auto field = [&](const std::string& name) { return Whole(record, upper, "<" + name + ":"); };
   auto upperOf = [&](const std::string& name) {
     if (const std::optional<std::string> v = field(name); v && !Trim(*v).empty())
       out.push_back(Upper(Trim(*v)));
   };
+  if (!InScope(id, record, upper)) return;
   if (id == "USACA") {
     if (const std::optional<std::string> v = field("CNTY")) {
+      if (const std::optional<std::string> target = CountyTarget(*v, field("STATE").value_or(""))) {
+        out.push_back(*target);
+        return;
+      }
+      // A county the list doesn't count: as written, in upper case, the state and the name
+      // trimmed.
       std::string county = Upper(Trim(*v));
       const size_t comma = county.find(',');
       if (comma != std::string::npos)
@@ -249,6 +270,19 @@ void AwardValues(const std::string& id, const std::string& record, const std::st
     }
   } else if (id == "WAS") {
     upperOf("STATE");
+  } else if (id == "RAC") {
+    std::string province = Upper(Trim(field("STATE").value_or("")));
+    if (province == "PQ") province = "QC";
+    if (province == "NF") province = "NL";
+    if (!province.empty()) out.push_back(province);
+  } else if (id == "DXCC_ENTITY") {
+    const std::optional<std::string> dxcc = field("DXCC");
+    const std::optional<std::string> code = dxcc ? DxccCode(*dxcc) : std::nullopt;
+    if (code && *code != "0" && entities.count(*code)) out.push_back(entities.at(*code));
+  } else if (id == "WAC") {
+    const std::string continent = Upper(Trim(field("CONT").value_or("")));
+    const std::set<std::string> continents = {"AF", "AN", "AS", "EU", "NA", "OC", "SA"};
+    if (continents.count(continent)) out.push_back(continent);
   } else if (id == "WAZ") {
     Zone(field("CQZ"), 40, out);
   } else if (id == "ITU") {
@@ -384,7 +418,7 @@ void Insert(List& list, const Choices& choices, const std::string& value,
 const std::string kDefaultIds[3] = {"LOGGER32_CNTY", "LOGGER32_USER_2", "LOGGER32_USER_3"};
 
 void Analyze(std::string record, const std::string& tag, const Choices& choices, bool lotwReport,
-             List& list) {
+             const std::map<std::string, std::string>& entities, List& list) {
   size_t first = 0, last = record.size();
   while (first < last && Blank(record[first]))
     ++first;
@@ -410,7 +444,7 @@ void Analyze(std::string record, const std::string& tag, const Choices& choices,
     } else if (id == "LOGGER32_USER_3") {
       value = Value(record, upper, "<APP_LOGGER32_USER_3:");
     } else {
-      AwardValues(id, record, upper, values[box]);
+      AwardValues(id, record, upper, entities, values[box]);
       continue;
     }
     if (!value.empty()) values[box].push_back(value);
@@ -506,6 +540,7 @@ Result Read(std::string_view log, const Choices& choices) {
   }
   result.headerFound = true;
   const std::string tag = EntityTag(choices.countryLine);
+  const std::map<std::string, std::string>& entities = EntityNames(choices.countryLines);
   List list;
   std::string record;
   try {
@@ -514,7 +549,7 @@ Result Read(std::string_view log, const Choices& choices) {
       record += ' ';
       record += line;
       if (HasMark(line, "<eor>")) {
-        Analyze(record, tag, choices, lotwReport, list);
+        Analyze(record, tag, choices, lotwReport, entities, list);
         record.clear();
       }
     } while (!lines.AtEnd());
@@ -523,7 +558,58 @@ Result Read(std::string_view log, const Choices& choices) {
   }
   for (const auto& [key, line] : list)
     result.lines.push_back(line);
+  Order(result, choices);
   return result;
+}
+
+void Order(Result& result, const Choices& choices) {
+  result.written.clear();
+  result.standings = {};
+  if (choices.Defaults()) {
+    result.written = result.lines;
+    return;
+  }
+  const bool on[3] = {choices.cnty, choices.user2, choices.user3};
+  const std::string confirmedEnd = kSeparator + choices.confirmed;
+  const std::string workedEnd = kSeparator + choices.worked;
+  for (int box = 0; box < 3; ++box) {
+    const char mark = static_cast<char>(1 + box);
+    std::vector<std::string> lines;
+    for (const std::string& line : result.lines) {
+      if (line[0] == mark) lines.push_back(line);
+    }
+    const std::optional<std::vector<std::string>> items =
+        on[box] ? ListOf(choices.awards[box], choices.countryLines) : std::nullopt;
+    if (!items) {
+      result.written.insert(result.written.end(), lines.begin(), lines.end());
+      continue;
+    }
+    Standing& standing = result.standings[box];
+    standing.hasList = true;
+    standing.size = items->size();
+    std::map<std::string, std::string> onList;
+    std::vector<std::string> offList;
+    for (const std::string& line : lines) {
+      const bool confirmed = line.ends_with(confirmedEnd);
+      const std::string value =
+          line.substr(1, line.size() - 1 - (confirmed ? confirmedEnd : workedEnd).size());
+      if (std::find(items->begin(), items->end(), value) != items->end()) {
+        onList[value] = line;
+        ++(confirmed ? standing.confirmed : standing.worked);
+      } else {
+        offList.push_back(line);
+        ++standing.offList;
+      }
+    }
+    for (const std::string& item : *items) {
+      if (onList.count(item)) {
+        result.written.push_back(onList[item]);
+      } else if (choices.listNeeded) {
+        result.written.push_back(std::string(1, mark) + item + kSeparator + choices.needed);
+      }
+    }
+    result.written.insert(result.written.end(), offList.begin(), offList.end());
+  }
 }
 
 std::string Appended(std::string before, const std::vector<std::string>& lines,

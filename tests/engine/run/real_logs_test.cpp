@@ -3,6 +3,7 @@
 // separate reading of the logs with a proper ADIF field parser.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <optional>
@@ -37,6 +38,7 @@ class RealLogs : public testing::Test {
     host.output = dir.File("out.txt");
     fs::remove(host.output);
     host.country = countryLine;
+    host.countryLines = countryLines;
     try {
       engine::RunConversion(host, state, list);
     } catch (const engine::AppError& e) {
@@ -47,6 +49,8 @@ class RealLogs : public testing::Test {
 
   TempDir dir;
   FakeHost host;
+  // The country list's lines that a run is given.
+  std::vector<std::string> countryLines;
   engine::ConversionState state;
   engine::AwardList list;
 };
@@ -175,9 +179,42 @@ TEST_F(RealLogs, HandCheckedResults) {
 
 namespace {
 
+// The program's country list, a line each.
+std::vector<std::string> ProgramCountryLines() {
+  std::vector<std::string> lines;
+  std::string text = ReadFile(std::string(COUNTRY_LIST_DIR) + "/adifDXCC.txt");
+  for (size_t from = 0; from < text.size();) {
+    size_t end = text.find_first_of("\r\n", from);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(from, end - from));
+    from = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return lines;
+}
+
+// The final message's line of each box whose award has a reference list.
+std::string StandingLines(const reference::Result& result,
+                          const std::array<std::string, 3>& captions) {
+  std::string text;
+  for (int box = 0; box < 3; ++box) {
+    const reference::Standing& s = result.standings[box];
+    if (!s.hasList) continue;
+    text += "\n" + captions[box] + ": " + std::to_string(s.confirmed) + " of " +
+            std::to_string(s.size) + " confirmed, " + std::to_string(s.worked) + " worked only, " +
+            std::to_string(s.size - s.confirmed - s.worked) + " needed";
+    if (s.offList > 0) text += ", " + std::to_string(s.offList) + " not on the award's list";
+    text += ".";
+  }
+  return text;
+}
+
 // Every award of the table, and a field typed by name, on every real log, with every entity:
-// the run's list is the one a second reading written from the award table finds.
+// the run's list is the one a second reading written from the award table finds, and so are
+// the file written (the awards' lists in their order, with and without the items still needed)
+// and the counts against each award's list.
 TEST_F(RealLogs, EveryAwardAsTheReferenceReadsIt) {
+  countryLines = ProgramCountryLines();
+  ASSERT_GT(countryLines.size(), 400u);
   std::vector<std::string> ids;
   for (const engine::Award& award : engine::AwardTable())
     ids.emplace_back(award.id);
@@ -191,23 +228,45 @@ TEST_F(RealLogs, EveryAwardAsTheReferenceReadsIt) {
     for (const std::string& id : ids) {
       reference::Choices choices;
       choices.countryLine = "  291 UNITED STATES OF AMERICA";
+      choices.countryLines = countryLines;
       choices.awards = {id, "LOGGER32_USER_3", "WAS"};
       choices.allEntities = true;
       choices.lotw = true;
-      state = engine::ConversionState();
-      state.allEntities = true;
-      state.confirmByLotw = true;
-      for (int box = 0; box < 3; ++box)
-        state.awards[box] = *engine::ParseAwardChoice(choices.awards[box]);
-      const std::string error = Run(entry.path(), choices.countryLine);
-      const reference::Result expected = reference::Read(bytes, choices);
-      EXPECT_EQ(error, expected.error.value_or("")) << entry.path() << " " << id;
-      std::vector<std::string> lines;
-      for (const std::string* line : list.Sorted())
-        lines.push_back(*line);
-      if (!error.empty() || !expected.headerFound) continue;
-      EXPECT_EQ(lines, expected.lines) << entry.path() << " " << id;
-      withValues += lines.empty() ? 0 : 1;
+      reference::Result expected = reference::Read(bytes, choices);
+      for (const bool needed : {false, true}) {
+        const std::string what =
+            entry.path().filename().string() + " " + id + (needed ? " with the items needed" : "");
+        choices.listNeeded = needed;
+        reference::Order(expected, choices);
+        state = engine::ConversionState();
+        state.allEntities = true;
+        state.confirmByLotw = true;
+        state.listNeeded = needed;
+        for (int box = 0; box < 3; ++box)
+          state.awards[box] = *engine::ParseAwardChoice(choices.awards[box]);
+        const std::string error = Run(entry.path(), choices.countryLine);
+        EXPECT_EQ(error, expected.error.value_or("")) << what;
+        std::vector<std::string> lines;
+        for (const std::string* line : list.Sorted())
+          lines.push_back(*line);
+        if (!error.empty() || !expected.headerFound) continue;
+        EXPECT_EQ(lines, expected.lines) << what;
+        withValues += lines.empty() || needed ? 0 : 1;
+        if (expected.written.empty()) {
+          EXPECT_FALSE(Exists(host.output)) << what;
+        } else {
+          EXPECT_EQ(Exists(host.output) ? ReadFile(host.output) : "",
+                    reference::Appended("", expected.written, &choices.captions))
+              << what;
+        }
+        // A run that writes lists ends its message with the counts against each award's list.
+        EXPECT_EQ(host.infos.size(), 1u) << what;
+        const std::string message = host.infos.empty() ? "" : host.infos[0];
+        if (!expected.written.empty()) {
+          EXPECT_TRUE(message.ends_with(StandingLines(expected, choices.captions))) << what << "\n"
+                                                                                    << message;
+        }
+      }
     }
   }
   EXPECT_GE(withValues, 20);
