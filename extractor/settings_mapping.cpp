@@ -24,6 +24,7 @@ data::Settings CollectSettings(const Ui::Form1& ui, const SettingsControls& cont
   data::Settings s;
   s.sourcePath = Bytes(ui.Edit1->text());
   s.outputPath = Bytes(ui.Edit2->text());
+  s.replaceFile = ui.CheckBox8->isChecked();
   const QCheckBox* boxes[3] = {ui.CheckBox1, ui.CheckBox2, ui.CheckBox3};
   for (int i = 0; i < 3; ++i) {
     s.captions[i] = Bytes(boxes[i]->text());
@@ -31,6 +32,7 @@ data::Settings CollectSettings(const Ui::Form1& ui, const SettingsControls& cont
   }
   s.country = controls.countries.entityIndex();
   s.allEntities = controls.countries.allEntities();
+  s.listNeeded = ui.CheckBox7->isChecked();
   for (int i = 0; i < 3; ++i)
     s.awards[i] = Bytes(controls.awards.SettingsText(i));
   const QCheckBox* sources[3] = {ui.CheckBox4, ui.CheckBox5, ui.CheckBox6};
@@ -41,6 +43,7 @@ data::Settings CollectSettings(const Ui::Form1& ui, const SettingsControls& cont
   // The run keeps its words as UTF-8.
   s.workedLabel = Bytes(QString::fromUtf8(state.workedLabel));
   s.confirmedLabel = Bytes(QString::fromUtf8(state.confirmedLabel));
+  s.neededLabel = Bytes(QString::fromUtf8(state.neededLabel));
   return s;
 }
 
@@ -50,6 +53,7 @@ void ApplySettings(const data::Settings& s, Ui::Form1& ui, const SettingsControl
   CountryBox& countries = controls.countries;
   ui.Edit1->setText(Text(s.sourcePath));
   ui.Edit2->setText(Text(s.outputPath));
+  ui.CheckBox8->setChecked(s.replaceFile);
   QCheckBox* boxes[3] = {ui.CheckBox1, ui.CheckBox2, ui.CheckBox3};
   for (int i = 0; i < 3; ++i) {
     boxes[i]->setText(Text(s.captions[i]));
@@ -60,6 +64,7 @@ void ApplySettings(const data::Settings& s, Ui::Form1& ui, const SettingsControl
   // After the captions: a caption the user did not give shows the award's name.
   for (int i = 0; i < 3; ++i)
     controls.awards.Choose(i, Text(s.awards[i]));
+  ui.CheckBox7->setChecked(s.listNeeded);
   QCheckBox* sources[3] = {ui.CheckBox4, ui.CheckBox5, ui.CheckBox6};
   for (int i = 0; i < 3; ++i)
     sources[i]->setChecked(s.confirmedBy[i]);
@@ -68,6 +73,7 @@ void ApplySettings(const data::Settings& s, Ui::Form1& ui, const SettingsControl
   state.mode = filters.mode();
   state.workedLabel = Text(s.workedLabel).toUtf8().toStdString();
   state.confirmedLabel = Text(s.confirmedLabel).toUtf8().toStdString();
+  state.neededLabel = Text(s.neededLabel).toUtf8().toStdString();
 }
 
 }  // namespace extractor

@@ -20,8 +20,9 @@ struct SettingsControls {
   AwardChoosers& awards;
 };
 
-// The settings as the window shows them: the paths, the switches with their captions, the
-// entity, the confirmations, the band and mode, and the two status labels.
+// The settings as the window shows them: the paths and whether the output is replaced, the
+// switches with their captions, the entity, whether needed items are listed, the confirmations,
+// the band and mode, and the three status labels.
 data::Settings CollectSettings(const Ui::Form1& ui, const SettingsControls& controls,
                                const engine::ConversionState& state);
 

@@ -133,6 +133,8 @@ void TForm1::SetUpControls() {
   connect(ui.CheckBox4, &QCheckBox::toggled, this, [this](bool on) { state_.confirmByCard = on; });
   connect(ui.CheckBox5, &QCheckBox::toggled, this, [this](bool on) { state_.confirmByLotw = on; });
   connect(ui.CheckBox6, &QCheckBox::toggled, this, [this](bool on) { state_.confirmByEqsl = on; });
+  connect(ui.CheckBox7, &QCheckBox::toggled, this, [this](bool on) { state_.listNeeded = on; });
+  connect(ui.CheckBox8, &QCheckBox::toggled, this, [this](bool on) { state_.replaceFile = on; });
 }
 
 void TForm1::FormCreate() {
@@ -246,6 +248,9 @@ void TForm1::FormMouseUp() {
   QString confirmed = extractor::InputBox(this, "Translation", "Translation for \"Confirmed\"",
                                           Text(state_.confirmedLabel));
   state_.confirmedLabel = confirmed.isEmpty() ? "Confirm." : Bytes(confirmed);
+  QString needed = extractor::InputBox(this, "Translation", "Translation for \"Needed\"",
+                                       Text(state_.neededLabel));
+  state_.neededLabel = needed.isEmpty() ? "Needed" : Bytes(needed);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

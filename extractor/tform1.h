@@ -25,9 +25,10 @@ class QuitWatch;
 class WindowRunHost;
 }  // namespace extractor
 
-// The program's one window: the two paths, the entity, the three award field switches, the
-// confirmations that count, the band and mode of the contacts that count, and Start. Its
-// controls are laid out in tform1.ui; this class holds what they do.
+// The program's one window: the two paths (and whether the output is replaced), the entity, the
+// three award field switches with the tick that lists needed items, the confirmations that count,
+// the band and mode of the contacts that count, and Start. Its controls are laid out in
+// tform1.ui; this class holds what they do.
 class TForm1 : public QWidget {
  public:
   // Builds the window and runs its creation step with the program folder `folder` (ending with

@@ -53,10 +53,14 @@ struct CommonNames {
 };
 
 constexpr CommonNames kCommonNames[] = {
+    // "DXCC" typed is the award; the field of that name is "<DXCC>", and a stored "DXCC" the field.
+    {"DXCC_ENTITY", {"DXCC", "DXCC entity", "DXCC countries"}},
     {"USACA", {"USA-CA", "US counties", "USA counties"}},
     {"WAS", {"WAS", "Worked All States"}},
     {"WAZ", {"WAZ", "Worked All Zones"}},
     {"ITU", {"ITU", "ITU zone"}},
+    {"WAC", {"WAC", "Worked All Continents", "Continents"}},
+    {"RAC", {"RAC", "Canadian provinces", "Canadian province"}},
     {"IOTA", {"IOTA", "Islands on the Air"}},
     {"VUCC", {"VUCC", "Grid square"}},
     {"POTA", {"POTA", "Parks on the Air"}},

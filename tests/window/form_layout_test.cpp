@@ -16,7 +16,8 @@ namespace {
 TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
   Open();
   EXPECT_EQ(form->windowTitle(), " ADIF to Tovrek Generator");
-  EXPECT_EQ(form->size(), QSize(586, 277));  // with the award choosers, confirmations, filters
+  // With the award choosers, the tick for needed items, confirmations, filters.
+  EXPECT_EQ(form->size(), QSize(586, 299));
   EXPECT_EQ(form->minimumSize(), form->maximumSize());  // fixed: no resizing
   EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -37,11 +38,13 @@ TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
       {"Label2", {24, 48, 112, 13}, "Output Tovrek's file: "},
       {"Edit2", {24, 64, 441, 21}, ""},
       {"Button2", {488, 64, 81, 21}, "Browse"},
+      // Above the output's box, at its right end.
+      {"CheckBox8", {361, 46, 104, 17}, "Replace the file"},
       {"Label3", {24, 112, 74, 13}, "DXCC Country: "},
       {"ComboBox1", {104, 104, 361, 22}, ""},
       {"Button4", {488, 104, 83, 46}, "Start"},
       {"Button5", {488, 154, 83, 25}, "Stop"},  // enabled during a run only
-      {"GroupBox1", {24, 138, 441, 67}, " Award's fields in Logger32 "},
+      {"GroupBox1", {24, 138, 441, 89}, " Award's fields in Logger32 "},
       // As wide as the chooser below: a longer caption is drawn shortened (award_choosers_test).
       {"CheckBox1", {8, 16, 137, 17}, "CNTY"},
       {"CheckBox2", {151, 16, 137, 17}, "USER2"},
@@ -50,15 +53,16 @@ TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
       {"ComboBox4", {8, 38, 137, 22}, "County (Logger32)"},
       {"ComboBox5", {151, 38, 137, 22}, "Logger32 user 2"},
       {"ComboBox6", {294, 38, 137, 22}, "Logger32 user 3"},
-      {"Label4", {24, 215, 68, 13}, "Confirmed by:"},
-      {"CheckBox4", {104, 213, 97, 17}, "QSL card"},
-      {"CheckBox5", {224, 213, 97, 17}, "LoTW"},
-      {"CheckBox6", {344, 213, 97, 17}, "eQSL"},
-      {"Label5", {24, 241, 29, 13}, "Band:"},
-      {"ComboBox2", {104, 237, 105, 22}, "All bands"},
-      {"Label6", {224, 241, 31, 13}, "Mode:"},
-      {"ComboBox3", {264, 237, 121, 22}, "All modes"},
-      {"ProgressBar1", {0, 267, 586, 10}, ""},  // along the bottom edge
+      {"CheckBox7", {8, 64, 81, 17}, "List needed"},  // below them, unticked
+      {"Label4", {24, 237, 68, 13}, "Confirmed by:"},
+      {"CheckBox4", {104, 235, 97, 17}, "QSL card"},
+      {"CheckBox5", {224, 235, 97, 17}, "LoTW"},
+      {"CheckBox6", {344, 235, 97, 17}, "eQSL"},
+      {"Label5", {24, 263, 29, 13}, "Band:"},
+      {"ComboBox2", {104, 259, 105, 22}, "All bands"},
+      {"Label6", {224, 263, 31, 13}, "Mode:"},
+      {"ComboBox3", {264, 259, 121, 22}, "All modes"},
+      {"ProgressBar1", {0, 289, 586, 10}, ""},  // along the bottom edge
       {"ListBox1", {272, 0, 113, 17}, ""},
   };
   for (const Expected& c : controls) {
@@ -96,6 +100,8 @@ TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
   }
   EXPECT_FALSE(Get<QWidget>("ProgressBar1")->isVisible());
   EXPECT_FALSE(Get<QWidget>("ListBox1")->isVisible());
+  EXPECT_FALSE(Check("CheckBox7")->isChecked());
+  EXPECT_FALSE(Check("CheckBox8")->isChecked());
   auto* combo = Get<QComboBox>("ComboBox1");
   EXPECT_FALSE(combo->isEditable());
   EXPECT_EQ(combo->maxVisibleItems(), 8);
@@ -119,7 +125,7 @@ TEST_F(WindowTest, EveryCaptionFitsInTheFontInUse) {
     EXPECT_GE(w->width(), w->fontMetrics().horizontalAdvance(text))
         << w->objectName().toStdString();
   }
-  EXPECT_EQ(checked, 16);  // six labels, four buttons, six check boxes
+  EXPECT_EQ(checked, 18);  // six labels, four buttons, eight check boxes
   // Nor does another control cover the text of a label (its trailing blanks aside).
   const QList<QWidget*> controls = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   for (QWidget* w : controls) {
@@ -142,9 +148,9 @@ TEST_F(WindowTest, EveryCaptionFitsInTheFontInUse) {
 TEST_F(WindowTest, TabOrder) {
   Open();
   const char* order[] = {"Edit1",     "Button1",   "Button4",   "CheckBox1", "ComboBox4",
-                         "CheckBox2", "ComboBox5", "CheckBox3", "ComboBox6", "CheckBox4",
-                         "CheckBox5", "CheckBox6", "ComboBox2", "ComboBox3", "Edit2",
-                         "Button2",   "ComboBox1", "Edit1"};
+                         "CheckBox2", "ComboBox5", "CheckBox3", "ComboBox6", "CheckBox7",
+                         "CheckBox4", "CheckBox5", "CheckBox6", "ComboBox2", "ComboBox3",
+                         "Edit2",     "Button2",   "CheckBox8", "ComboBox1", "Edit1"};
   QApplication::setActiveWindow(form.get());
   Edit("Edit1")->setFocus();
   ASSERT_TRUE(WaitUntil([&] { return Edit("Edit1")->hasFocus(); }));
@@ -157,6 +163,13 @@ TEST_F(WindowTest, TabOrder) {
   QTest::keyClick(Check("CheckBox5"), Qt::Key_Space);
   EXPECT_TRUE(Check("CheckBox5")->isChecked());
   EXPECT_TRUE(form->state().confirmByLotw);
+  // And the two ticks of the run's form.
+  for (const char* name : {"CheckBox7", "CheckBox8"}) {
+    Check(name)->setFocus();
+    QTest::keyClick(Check(name), Qt::Key_Space);
+  }
+  EXPECT_TRUE(form->state().listNeeded);
+  EXPECT_TRUE(form->state().replaceFile);
 }
 
 TEST_F(WindowTest, DropDownOpensAsAListOfEightRows) {

@@ -38,11 +38,12 @@ TEST_F(WindowTest, SettingsWrittenAtCloseAndReadAtStart) {
   Check("CheckBox6")->setChecked(true);
   EXPECT_TRUE(form->close());
   EXPECT_EQ(ReadFile(Ini(folder)),
-            "[Files]\r\nADIF file=/logs/my log.adi\r\nTovrek file=/awards/out.txt\r\n\r\n"
+            "[Files]\r\nADIF file=/logs/my log.adi\r\nTovrek file=/awards/out.txt\r\n"
+            "Replace=0\r\n\r\n"
             "[Awards]\r\nCNTY=CNTY\r\nUSER2=\r\nUSER3=USER3\r\nCountry=12\r\n"
-            "All entities=0\r\n\r\n"
+            "All entities=0\r\nNeeded=0\r\n\r\n"
             "[Append]\r\nCNTY=1\r\nUSER2=1\r\nUSER3=0\r\n\r\n"
-            "[QSOs info]\r\nWorked=Worked\r\nConfirmed=Confirm.\r\n\r\n"
+            "[QSOs info]\r\nWorked=Worked\r\nConfirmed=Confirm.\r\nNeeded=Needed\r\n\r\n"
             "[Confirmed by]\r\nQSL card=0\r\nLoTW=0\r\neQSL=1\r\n\r\n"
             "[Filter]\r\nBand=\r\nMode=\r\n\r\n"
             "[Fields]\r\nCNTY=LOGGER32_CNTY\r\nUSER2=LOGGER32_USER_2\r\nUSER3=LOGGER32_USER_3\r\n");

@@ -204,25 +204,53 @@ TEST_F(PromptTest, ClicksThroughTheWindowSystemReachTheControls) {
 }
 
 TEST_F(PromptTest, TranslateTheLabels) {
-  Prompt worked, confirmed;
+  Prompt worked, confirmed, needed;
   AnswerPrompt(worked, Answer::kOk, "QSO");
   AnswerPrompt(confirmed, Answer::kCancel);
+  AnswerPrompt(needed, Answer::kOk, "Fehlt");
   RightClick(form.get(), {450, 8});
   EXPECT_EQ(worked.caption, "Translation");
   EXPECT_EQ(worked.prompt, "Translation for \"Worked\"");
   EXPECT_EQ(worked.text, "Worked");
   EXPECT_EQ(confirmed.prompt, "Translation for \"Confirmed\"");
   EXPECT_EQ(confirmed.text, "Confirm.");
+  // The word of an award's item still needed comes third.
+  EXPECT_EQ(needed.caption, "Translation");
+  EXPECT_EQ(needed.prompt, "Translation for \"Needed\"");
+  EXPECT_EQ(needed.text, "Needed");
+  EXPECT_TRUE(needed.allSelected);
   EXPECT_EQ(form->state().workedLabel, "QSO");
   EXPECT_EQ(form->state().confirmedLabel, "Confirm.");
+  EXPECT_EQ(form->state().neededLabel, "Fehlt");
 
   // Empty entries fall back to the defaults.
   AnswerPrompt(worked, Answer::kOk, "");
   AnswerPrompt(confirmed, Answer::kOk, "");
+  AnswerPrompt(needed, Answer::kOk, "");
   RightClick(form.get(), {10, 186});
   EXPECT_EQ(worked.text, "QSO");
+  EXPECT_EQ(needed.text, "Fehlt");
   EXPECT_EQ(form->state().workedLabel, "Worked");
   EXPECT_EQ(form->state().confirmedLabel, "Confirm.");
+  EXPECT_EQ(form->state().neededLabel, "Needed");
+
+  // Cancelled, the word stays; the settings keep it.
+  AnswerPrompt(worked, Answer::kCancel);
+  AnswerPrompt(confirmed, Answer::kCancel);
+  AnswerPrompt(needed, Answer::kOk, "Manque");
+  RightClick(form.get(), {450, 8});
+  AnswerPrompt(worked, Answer::kCancel);
+  AnswerPrompt(confirmed, Answer::kCancel);
+  AnswerPrompt(needed, Answer::kEscape);
+  RightClick(form.get(), {450, 8});
+  EXPECT_EQ(form->state().neededLabel, "Manque");
+  EXPECT_TRUE(form->close());
+  EXPECT_NE(ReadFile(folder.File("kelmora.ini"))
+                .find("[QSOs info]\r\nWorked=Worked\r\n"
+                      "Confirmed=Confirm.\r\nNeeded=Manque\r\n"),
+            std::string::npos);
+  Open();
+  EXPECT_EQ(form->state().neededLabel, "Manque");
 }
 
 TEST_F(PromptTest, RightClicksThatOpenNothing) {
@@ -256,11 +284,12 @@ TEST_F(PromptTest, LabelTranslatedDuringARunHoldsFromTheNextRun) {
   Edit("Edit1")->setText(QString::fromStdString(folder.File("log.adi")));
   Edit("Edit2")->setText(QString::fromStdString(folder.File("out.txt")));
   Get<QComboBox>("ComboBox1")->setCurrentIndex(2);  // "    1 CANADA", after "All DXCC entities"
-  Prompt worked, confirmed;
+  Prompt worked, confirmed, needed;
   Shown summary;
-  // After the first line the run serves events: the right click opens both prompts there.
+  // After the first line the run serves events: the right click opens the prompts there.
   AnswerPrompt(worked, Answer::kOk, "QSO");
   AnswerPrompt(confirmed, Answer::kOk, "QSL");
+  AnswerPrompt(needed, Answer::kCancel);
   AcceptNextMessage(summary);
   QTimer::singleShot(0, [&] { RightClick(form.get(), {450, 8}); });
   Button("Button4")->click();

@@ -349,5 +349,56 @@ TEST_F(RunWindowTest, CloseDuringARunWhoseSettingsCantBeSavedHidesTheBar) {
   EXPECT_FALSE(Exists(folder.File("out.txt")));
 }
 
+TEST_F(RunWindowTest, ListNeededAndReplaceTheFileReachTheRun) {
+  WriteFile(folder.File("log.adi"),
+            "<EOH>\r\n<DXCC:3>291 <CQZ:1>5 <EOR>\r\n<DXCC:3>291 <CQZ:2>14 <QSL_RCVD:1>Y <EOR>\r\n");
+  auto* chooser = Get<QComboBox>("ComboBox4");
+  chooser->setFocus();
+  chooser->lineEdit()->selectAll();
+  QTest::keyClicks(chooser->lineEdit(), "WAZ");
+  QTest::keyClick(chooser->lineEdit(), Qt::Key_Return);
+  Check("CheckBox2")->setChecked(false);
+  Check("CheckBox3")->setChecked(false);
+  // Ticked with the mouse, as a user does: every zone of the award, those not worked needed.
+  QTest::mouseClick(Check("CheckBox7"), Qt::LeftButton);
+  ASSERT_TRUE(Check("CheckBox7")->isChecked());
+  std::string zones = "CQ zones:\r\n";
+  for (int zone = 1; zone <= 40; ++zone) {
+    zones += std::to_string(zone) + "     - " +
+             (zone == 5    ? "Worked"
+              : zone == 14 ? "Confirm."
+                           : "Needed") +
+             "\r\n";
+  }
+  const QString summary =
+      "Analize is finished!\n2 records are saved.\n1 confirmed, 1 worked only.\n"
+      "CQ zones: 1 of 40 confirmed, 1 worked only, 38 needed.";
+  EXPECT_EQ(Start().text, summary);
+  EXPECT_EQ(Output(), zones);
+  // Unticked, the output is added to as ever; ticked, a run's lists replace it whole.
+  Start();
+  EXPECT_EQ(Output(), zones + zones);
+  QTest::mouseClick(Check("CheckBox8"), Qt::LeftButton);
+  ASSERT_TRUE(Check("CheckBox8")->isChecked());
+  EXPECT_EQ(Start().text, summary);
+  EXPECT_EQ(Output(), zones);
+  // Unticking List needed writes the log's zones alone, still in place of the file.
+  QTest::mouseClick(Check("CheckBox7"), Qt::LeftButton);
+  Start();
+  EXPECT_EQ(Output(), "CQ zones:\r\n5     - Worked\r\n14     - Confirm.\r\n");
+
+  // The settings keep both ticks, and they come back at the next start.
+  QTest::mouseClick(Check("CheckBox7"), Qt::LeftButton);
+  EXPECT_TRUE(form->close());
+  const std::string ini = ReadFile(folder.File("kelmora.ini"));
+  EXPECT_NE(ini.find("Replace=1\r\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("All entities=0\r\nNeeded=1\r\n"), std::string::npos) << ini;
+  Open();
+  EXPECT_TRUE(Check("CheckBox7")->isChecked());
+  EXPECT_TRUE(Check("CheckBox8")->isChecked());
+  EXPECT_TRUE(form->state().listNeeded);
+  EXPECT_TRUE(form->state().replaceFile);
+}
+
 }  // namespace
 }  // namespace window_testing

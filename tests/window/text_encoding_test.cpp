@@ -42,6 +42,9 @@ std::string Utf8(const QString& text) {
 const QString kCaption = QString::fromUtf8("Comt\xC3\xA9");
 const QString kWorked = QString::fromUtf8("Travaill\xC3\xA9");
 const QString kConfirmed = QString::fromUtf8("Confirm\xC3\xA9");
+const QString kNeeded = QString::fromUtf8(
+    "N\xC3\xA9"
+    "cessaire");
 const QString kFolder = QString::fromUtf8(
     "Donn\xC3\xA9"
     "es \xC3\xBC");
@@ -55,11 +58,12 @@ class TextEncodingTest : public WindowTest {
     dir = folder.File(Utf8(kFolder));
     std::filesystem::create_directory(NativePath(dir));
     WriteUtf8Named(dir + "/log.adi", kLog);
-    WriteFile(folder.File("kelmora.ini"), "[Awards]\r\nCNTY=" + Local(kCaption) +
-                                              "\r\n[Append]\r\nUSER2=0\r\nUSER3=0\r\n"
-                                              "[QSOs info]\r\nWorked=" +
-                                              Local(kWorked) + "\r\nConfirmed=" +
-                                              Local(kConfirmed) + "\r\n[Fields]\r\nCNTY=STATE\r\n");
+    WriteFile(folder.File("kelmora.ini"),
+              "[Awards]\r\nCNTY=" + Local(kCaption) +
+                  "\r\n[Append]\r\nUSER2=0\r\nUSER3=0\r\n"
+                  "[QSOs info]\r\nWorked=" +
+                  Local(kWorked) + "\r\nConfirmed=" + Local(kConfirmed) +
+                  "\r\nNeeded=" + Local(kNeeded) + "\r\n[Fields]\r\nCNTY=STATE\r\n");
     Open();
     form->setEventIntervalForTesting(std::chrono::nanoseconds::zero());
     Edit("Edit1")->setText(QString::fromStdString(dir + "/log.adi"));
@@ -74,6 +78,7 @@ class TextEncodingTest : public WindowTest {
 TEST_F(TextEncodingTest, CaptionsAndWordsInOneEncodingPerOutputValuesAsTheLogHasThem) {
   // Read from the settings in the system's code page.
   EXPECT_EQ(Check("CheckBox1")->text(), kCaption);
+  EXPECT_EQ(form->state().neededLabel, Utf8(kNeeded));  // the run's words are UTF-8
   EXPECT_EQ(Start().text,
             "Analize is finished!\n2 records are saved.\n1 confirmed, 1 worked only.");
   // A new output: UTF-8, but for the log's own bytes.
@@ -99,7 +104,8 @@ TEST_F(TextEncodingTest, CaptionsAndWordsInOneEncodingPerOutputValuesAsTheLogHas
   EXPECT_TRUE(form->close());
   const std::string ini = testing_support::ReadFile(folder.File("kelmora.ini"));
   EXPECT_NE(ini.find("\r\nCNTY=" + Local(kCaption) + "\r\n"), std::string::npos) << ini;
-  EXPECT_NE(ini.find("Worked=" + Local(kWorked) + "\r\nConfirmed=" + Local(kConfirmed)),
+  EXPECT_NE(ini.find("Worked=" + Local(kWorked) + "\r\nConfirmed=" + Local(kConfirmed) +
+                     "\r\nNeeded=" + Local(kNeeded)),
             std::string::npos)
       << ini;
 }
