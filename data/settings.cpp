@@ -24,6 +24,7 @@ constexpr const char* kAllEntities = "All entities";
 // [Awards] Needed is the tick that lists the items still needed, [QSOs info] Needed their word.
 constexpr const char* kNeeded = "Needed";
 constexpr const char* kReplace = "Replace";
+constexpr const char* kResultWindow = "Result window";
 
 }  // namespace
 
@@ -52,7 +53,10 @@ void SettingsFile::Load(Settings& s) {
     s.listNeeded = ini_.ReadBool(kAwards, kNeeded, s.listNeeded);
     for (int i = 0; i < 3; ++i)
       s.awards[i] = ini_.ReadString(kFields, kKeysWritten[i], s.awards[i]);
+    s.resultWidth = ini_.ReadInteger(kResultWindow, "Width", s.resultWidth);
+    s.resultHeight = ini_.ReadInteger(kResultWindow, "Height", s.resultHeight);
   }
+  if (s.resultWidth <= 0 || s.resultHeight <= 0) s.resultWidth = s.resultHeight = 0;
   // An award that is neither an id of the table nor a field's name stays as typed: the window
   // shows it as such, and a run refuses it while its box is ticked.
   for (int i = 0; i < 3; ++i) {
@@ -91,6 +95,11 @@ void SettingsFile::Save(const Settings& s) {
                              : s.awards[i].empty() ? engine::DefaultAward(i).Text()
                                                    : s.awards[i];
     entries.push_back({kFields, kKeysWritten[i], kept});
+  }
+  // Only once the result window was shown: the file stays as it was for those who never open it.
+  if (s.resultWidth > 0 && s.resultHeight > 0) {
+    entries.push_back({kResultWindow, "Width", std::to_string(s.resultWidth)});
+    entries.push_back({kResultWindow, "Height", std::to_string(s.resultHeight)});
   }
   try {
     engine::files::CreateFolders(folder_);

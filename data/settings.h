@@ -36,6 +36,10 @@ struct Settings {
   bool listNeeded = false;
   // A run writes its lists into a new file that replaces the output, instead of adding to it.
   bool replaceFile = false;
+  // The result window's size as the user left it; 0 while it was never shown (nothing is
+  // written then).
+  int resultWidth = 0;
+  int resultHeight = 0;
 };
 
 // The settings file of the program folder `folder` (which ends with a path separator).

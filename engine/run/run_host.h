@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/run/event_pacer.h"
+#include "engine/run/run_result.h"
 
 namespace engine {
 
@@ -38,6 +40,12 @@ class RunHost {
   virtual void ShowError(const std::string& text) = 0;
   // A message box captioned "Information" with the information icon.
   virtual void ShowInformation(const std::string& text) = 0;
+  // The message at the end of a run that wrote values, with what the run kept of them; the
+  // information box unless the window offers more.
+  virtual void ShowResult(const std::string& summary, std::shared_ptr<const RunResult> result) {
+    (void)result;
+    ShowInformation(summary);
+  }
 };
 
 }  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// One contact as the result shows it: the fields as the log has them (the call, the date as
+// YYYYMMDD, the time as HHMM or HHMMSS), the band the band filter reads (from BAND, else FREQ)
+// by its ADIF name, empty when none. Every text of a result is UTF-8: the log's bytes as they are
+// when they are UTF-8, else read as Windows-1252 (DisplayText()).
+struct ResultContact {
+  std::string call;
+  std::string date;
+  std::string time;
+  std::string band;
+  std::string mode;
+};
+
+// How a value stands.
+enum class ResultStatus { kConfirmed, kWorked, kNeeded };
+
+// The sources of confirmation, as bits of ResultRow::confirmedBy.
+enum ResultSource : unsigned { kSourceCard = 1, kSourceLotw = 2, kSourceEqsl = 4 };
+
+// One value of a box: the log's value as written in the output (or an item of the award's list
+// that the log did not give), with what the run kept of its contacts.
+struct ResultRow {
+  std::string value;  // as the output writes it
+  ResultStatus status = ResultStatus::kWorked;
+  std::string statusWord;  // the word written after it (or the needed word), UTF-8
+  // Whether the line was written to the output: a needed item is written only with List needed.
+  bool written = true;
+  // Whether the value is on the award's list (always true for an award without one).
+  bool onList = true;
+  std::int64_t contacts = 0;           // contacts that gave it
+  std::optional<ResultContact> first;  // its first contact by date and time, then log order
+  std::vector<ResultContact> chase;    // worked only: its first ten contacts, in that order
+  unsigned confirmedBy = 0;            // ResultSource bits of the ticked sources that confirmed
+  // The bands it was worked and confirmed on, as bits by the index of Bands().
+  std::uint64_t bandsWorked = 0;
+  std::uint64_t bandsConfirmed = 0;
+};
+
+// One ticked box's result (or, while every ticked box counts its default, the one list).
+struct ResultTab {
+  std::string caption;   // the box's caption, or the group's title for the one list (UTF-8)
+  bool hasList = false;  // whether its award has a reference list
+  // Its counts line in the message at the end ("<caption>: <C> of <N> confirmed, ..."), or the
+  // line of confirmed and worked values for a box without a list.
+  std::string counts;
+  // In the order written: an award with a list in the list's order, then the values off it.
+  // For an award with a list, the items still needed are here too, written or not.
+  std::vector<ResultRow> rows;
+};
+
+// What a run that found values leaves for the result window.
+struct RunResult {
+  std::vector<ResultTab> tabs;
+  // The bands that occur among the contacts that counted, as bits by the index of Bands().
+  std::uint64_t bandsInLog = 0;
+  std::string outputPath;  // the output file written, as the run was given it
+  std::string summary;     // the message at the end of the run
+};
+
+}  // namespace engine
