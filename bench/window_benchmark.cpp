@@ -19,9 +19,9 @@
 
 #include "bench_host.h"
 #include "engine/run/conversion_run.h"
-#include "extractor/program.h"
-#include "extractor/tform1.h"
 #include "min_time.h"
+#include "window/main/tform1.h"
+#include "window/startup/program.h"
 
 namespace {
 

@@ -12,8 +12,9 @@ TempDir::TempDir() {
   // A new folder with a name of its own, made by this call alone.
   static std::mt19937_64 random{std::random_device{}()};
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("extractor-test-" + std::to_string(random() % 1000000000));
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        ("adif2tovrek-test-" + std::to_string(random() % 1000000000));
     if (std::filesystem::create_directory(path)) {
       path_ = path.generic_string();
       return;

@@ -1,4 +1,4 @@
-#include "extractor/cached_icon_style.h"
+#include "window/common/cached_icon_style.h"
 
 #include <QApplication>
 #include <QStyleFactory>

@@ -1,4 +1,4 @@
-#include "extractor/error_handler.h"
+#include "window/common/error_handler.h"
 
 #include <QMessageBox>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "extractor/file_browser.h"
+#include "window/common/file_browser.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "extractor/file_names.h"
+#include "window/common/file_names.h"
 
 #include <QFile>
 

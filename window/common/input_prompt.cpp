@@ -1,4 +1,4 @@
-#include "extractor/input_prompt.h"
+#include "window/common/input_prompt.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "extractor/window_placement.h"
+#include "window/common/window_placement.h"
 
 namespace extractor {
 namespace {

@@ -1,4 +1,4 @@
-#include "extractor/list_popup_style.h"
+#include "window/common/list_popup_style.h"
 
 namespace extractor {
 

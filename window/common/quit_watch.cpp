@@ -1,4 +1,4 @@
-#include "extractor/quit_watch.h"
+#include "window/common/quit_watch.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "extractor/window_placement.h"
+#include "window/common/window_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

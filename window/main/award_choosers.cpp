@@ -1,4 +1,4 @@
-#include "extractor/award_choosers.h"
+#include "window/main/award_choosers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

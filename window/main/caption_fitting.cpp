@@ -1,4 +1,4 @@
-#include "extractor/caption_fitting.h"
+#include "window/main/caption_fitting.h"
 
 #include <QAbstractButton>
 #include <QApplication>

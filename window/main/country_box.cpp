@@ -1,4 +1,4 @@
-#include "extractor/country_box.h"
+#include "window/main/country_box.h"
 
 #include <QComboBox>
 #include <QMessageBox>

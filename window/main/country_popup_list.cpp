@@ -1,6 +1,6 @@
-#include "extractor/country_popup_list.h"
+#include "window/main/country_popup_list.h"
 
-#include "extractor/country_search.h"
+#include "window/main/country_search.h"
 
 namespace extractor {
 

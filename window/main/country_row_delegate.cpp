@@ -1,4 +1,4 @@
-#include "extractor/country_row_delegate.h"
+#include "window/main/country_row_delegate.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "extractor/elided_captions.h"
+#include "window/main/elided_captions.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

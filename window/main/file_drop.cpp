@@ -1,4 +1,4 @@
-#include "extractor/file_drop.h"
+#include "window/main/file_drop.h"
 
 #include <QDir>
 #include <QDragEnterEvent>

@@ -1,11 +1,11 @@
-#include "extractor/filter_row.h"
+#include "window/main/filter_row.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QWidget>
 
 #include "engine/awards/band_mode.h"
-#include "extractor/list_popup_style.h"
+#include "window/common/list_popup_style.h"
 
 namespace extractor {
 namespace {

@@ -1,9 +1,9 @@
-#include "extractor/settings_mapping.h"
+#include "window/main/settings_mapping.h"
 
-#include "extractor/award_choosers.h"
-#include "extractor/country_box.h"
-#include "extractor/filter_row.h"
 #include "ui_tform1.h"
+#include "window/main/award_choosers.h"
+#include "window/main/country_box.h"
+#include "window/main/filter_row.h"
 
 namespace extractor {
 namespace {

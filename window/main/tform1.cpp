@@ -1,4 +1,4 @@
-#include "extractor/tform1.h"
+#include "window/main/tform1.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -8,22 +8,22 @@
 #include <QMouseEvent>
 
 #include "engine/run/conversion_run.h"
-#include "extractor/award_choosers.h"
-#include "extractor/caption_fitting.h"
-#include "extractor/country_box.h"
-#include "extractor/country_popup_list.h"
-#include "extractor/country_row_delegate.h"
-#include "extractor/elided_captions.h"
-#include "extractor/error_handler.h"
-#include "extractor/file_browser.h"
-#include "extractor/file_drop.h"
-#include "extractor/file_names.h"
-#include "extractor/filter_row.h"
-#include "extractor/input_prompt.h"
-#include "extractor/list_popup_style.h"
-#include "extractor/quit_watch.h"
-#include "extractor/window_run_host.h"
 #include "ui_tform1.h"
+#include "window/common/error_handler.h"
+#include "window/common/file_browser.h"
+#include "window/common/file_names.h"
+#include "window/common/input_prompt.h"
+#include "window/common/list_popup_style.h"
+#include "window/common/quit_watch.h"
+#include "window/main/award_choosers.h"
+#include "window/main/caption_fitting.h"
+#include "window/main/country_box.h"
+#include "window/main/country_popup_list.h"
+#include "window/main/country_row_delegate.h"
+#include "window/main/elided_captions.h"
+#include "window/main/file_drop.h"
+#include "window/main/filter_row.h"
+#include "window/main/window_run_host.h"
 
 using extractor::RunCommand;
 

@@ -10,7 +10,7 @@
 #include "data/settings.h"
 #include "engine/awards/award_list.h"
 #include "engine/awards/conversion_state.h"
-#include "extractor/settings_mapping.h"
+#include "window/main/settings_mapping.h"
 
 namespace Ui {
 class Form1;

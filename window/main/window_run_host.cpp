@@ -1,4 +1,4 @@
-#include "extractor/window_run_host.h"
+#include "window/main/window_run_host.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "extractor/error_handler.h"
-#include "extractor/file_names.h"
+#include "window/common/error_handler.h"
+#include "window/common/file_names.h"
 
 namespace extractor {
 

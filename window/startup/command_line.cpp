@@ -1,4 +1,4 @@
-#include "extractor/command_line.h"
+#include "window/startup/command_line.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,9 +2,9 @@
 #include <csignal>
 #include <cstdio>
 
-#include "extractor/command_line.h"
-#include "extractor/error_handler.h"
-#include "extractor/program.h"
+#include "window/common/error_handler.h"
+#include "window/startup/command_line.h"
+#include "window/startup/program.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>

@@ -1,12 +1,12 @@
-#include "extractor/program.h"
+#include "window/startup/program.h"
 
 #include <QTimer>
 
-#include "extractor/cached_icon_style.h"
-#include "extractor/error_handler.h"
-#include "extractor/file_names.h"
-#include "extractor/tform1.h"
-#include "extractor/window_placement.h"
+#include "window/common/cached_icon_style.h"
+#include "window/common/error_handler.h"
+#include "window/common/file_names.h"
+#include "window/common/window_placement.h"
+#include "window/main/tform1.h"
 
 namespace extractor {
 

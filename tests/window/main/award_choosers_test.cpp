@@ -10,9 +10,9 @@
 #include <algorithm>
 
 #include "engine/awards/award_table.h"
-#include "extractor/elided_captions.h"
+#include "window/main/elided_captions.h"
 
-#include "window/window_fixture.h"
+#include "window/support/window_fixture.h"
 
 namespace window_testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "window/window_fixture.h"
+#include "window/support/window_fixture.h"
 
 namespace window_testing {
 namespace {

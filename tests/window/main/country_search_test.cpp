@@ -1,4 +1,4 @@
-#include "extractor/country_search.h"
+#include "window/main/country_search.h"
 
 #include <gtest/gtest.h>
 

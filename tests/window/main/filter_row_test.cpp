@@ -2,7 +2,7 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "window/window_fixture.h"
+#include "window/support/window_fixture.h"
 
 namespace window_testing {
 namespace {

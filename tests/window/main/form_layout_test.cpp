@@ -8,7 +8,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "window/window_fixture.h"
+#include "window/support/window_fixture.h"
 
 namespace window_testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "window/window_fixture.h"
+#include "window/support/window_fixture.h"
 
 namespace window_testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engine/run/event_pacer.h"
-#include "window/window_fixture.h"
+#include "window/support/window_fixture.h"
 #ifndef _WIN32
 #include "support/read_fault.h"
 #endif

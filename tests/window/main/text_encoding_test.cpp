@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "window/window_fixture.h"
+#include "window/support/window_fixture.h"
 
 namespace window_testing {
 namespace {

@@ -5,13 +5,13 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "extractor/program.h"
+#include "window/startup/program.h"
 #ifndef _WIN32
 #include <unistd.h>
 
 #include "support/read_fault.h"
 #endif
-#include "window/window_fixture.h"
+#include "window/support/window_fixture.h"
 
 namespace window_testing {
 namespace {

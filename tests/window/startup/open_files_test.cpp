@@ -8,8 +8,8 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "extractor/command_line.h"
-#include "window/window_fixture.h"
+#include "window/startup/command_line.h"
+#include "window/support/window_fixture.h"
 
 namespace window_testing {
 namespace {

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <memory>
 
-#include "extractor/tform1.h"
-#include "window/window_test_support.h"
+#include "window/main/tform1.h"
+#include "window/support/window_test_support.h"
 
 namespace window_testing {
 

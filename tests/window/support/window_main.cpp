@@ -3,8 +3,8 @@
 #include <csignal>
 #include <filesystem>
 
-#include "extractor/program.h"
 #include "support/temp_dir.h"
+#include "window/startup/program.h"
 
 int main(int argc, char** argv) {
   // Qt's file dialog keeps its own state in the user's configuration folder: give it a

@@ -1,4 +1,4 @@
-#include "window/window_test_support.h"
+#include "window/support/window_test_support.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
