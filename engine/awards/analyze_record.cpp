@@ -14,6 +14,7 @@
 #include "engine/awards/band_mode.h"
 #include "engine/awards/field_value.h"
 #include "engine/awards/tag_matcher.h"
+#include "engine/awards/value_details.h"
 #include "engine/base/byte_scan.h"
 #include "engine/base/text.h"
 
@@ -31,13 +32,17 @@ constexpr std::string_view kBandTag = "<BAND:";
 constexpr std::string_view kFreqTag = "<FREQ:";
 constexpr std::string_view kModeTag = "<MODE:";
 constexpr std::string_view kSubmodeTag = "<SUBMODE:";
+constexpr std::string_view kCallTag = "<CALL:";
+constexpr std::string_view kDateTag = "<QSO_DATE:";
+constexpr std::string_view kTimeTag = "<TIME_ON:";
 constexpr size_t kNotFound = std::string_view::npos;
 
 const TagMatcher kMatchers[] = {
     TagMatcher(kLoggerCntyTag), TagMatcher(kCntyTag),    TagMatcher(kUser2Tag),
     TagMatcher(kUser3Tag),      TagMatcher(kQslRcvdTag), TagMatcher(kLotwRcvdTag),
     TagMatcher(kEqslRcvdTag),   TagMatcher(kBandTag),    TagMatcher(kFreqTag),
-    TagMatcher(kModeTag),       TagMatcher(kSubmodeTag)};
+    TagMatcher(kModeTag),       TagMatcher(kSubmodeTag), TagMatcher(kCallTag),
+    TagMatcher(kDateTag),       TagMatcher(kTimeTag)};
 
 // The tags the analysis looks for: the fixed ones, then the entity's, then the awards' own.
 enum Tag {
@@ -52,6 +57,9 @@ enum Tag {
   kFreq,
   kMode,
   kSubmode,
+  kCall,
+  kDate,
+  kTime,
   kEntity,
   kCount,
   kMost = kCount + kMostAwardTags  // the awards' own tags follow
@@ -113,12 +121,40 @@ bool SaysReceived(std::string_view record, std::string_view tag, size_t at) {
   return status == 'Y' || status == 'V';
 }
 
-bool IsConfirmed(std::string_view record, const TagPositions& tags, const ConversionState& state) {
-  // A LoTW report's QSL_RCVD is LoTW's confirmation.
-  const bool card = state.confirmByCard || (state.confirmByLotw && state.lotwReport);
-  return (card && SaysReceived(record, kQslRcvdTag, tags.at[kQslRcvd])) ||
-         (state.confirmByLotw && SaysReceived(record, kLotwRcvdTag, tags.at[kLotwRcvd])) ||
-         (state.confirmByEqsl && SaysReceived(record, kEqslRcvdTag, tags.at[kEqslRcvd]));
+// The ticked sources that confirm the contact (ResultSource bits). A LoTW report's QSL_RCVD is
+// LoTW's confirmation, counted when the card or LoTW is ticked.
+unsigned Sources(std::string_view record, const TagPositions& tags, const ConversionState& state) {
+  unsigned sources = 0;
+  if (state.lotwReport) {
+    if ((state.confirmByCard || state.confirmByLotw) &&
+        SaysReceived(record, kQslRcvdTag, tags.at[kQslRcvd]))
+      sources |= kSourceLotw;
+  } else if (state.confirmByCard && SaysReceived(record, kQslRcvdTag, tags.at[kQslRcvd])) {
+    sources |= kSourceCard;
+  }
+  if (state.confirmByLotw && SaysReceived(record, kLotwRcvdTag, tags.at[kLotwRcvd]))
+    sources |= kSourceLotw;
+  if (state.confirmByEqsl && SaysReceived(record, kEqslRcvdTag, tags.at[kEqslRcvd]))
+    sources |= kSourceEqsl;
+  return sources;
+}
+
+// A field's value trimmed of blanks; empty when it is absent or its length is no number.
+std::string_view TrimmedValue(std::string_view record, std::string_view tag, size_t at) {
+  return TrimmedBlanks(PlainValue(record, tag, at).value_or(std::string_view()));
+}
+
+// What the result keeps of the contact: its call, date, time, band and mode.
+SeenContact Seen(std::string_view record, const TagPositions& tags, unsigned sources) {
+  SeenContact seen;
+  seen.call = TrimmedValue(record, kCallTag, tags.at[kCall]);
+  seen.when.date = ContactDate(TrimmedValue(record, kDateTag, tags.at[kDate]));
+  seen.when.time = ContactTimeOfDay(TrimmedValue(record, kTimeTag, tags.at[kTime]));
+  seen.band = BandIndexOf(PlainValue(record, kBandTag, tags.at[kBand]),
+                          PlainValue(record, kFreqTag, tags.at[kFreq]));
+  seen.mode = TrimmedValue(record, kModeTag, tags.at[kMode]);
+  seen.sources = sources;
+  return seen;
 }
 
 }  // namespace
@@ -154,18 +190,22 @@ RecordAnalyzer::RecordAnalyzer(const ConversionState& state)
       awardTags_.push_back(std::make_unique<TagMatcher>(awardTexts_.back()));
     }
   }
-  const bool bands = filter_.filtersBand(), modes = filter_.filtersMode();
+  // The result keeps each contact's band and mode, whatever the filters.
+  const bool modes = filter_.filtersMode();
   const bool needed[kCount] = {logger[0],
                                logger[0],
                                logger[1],
                                logger[2],
-                               state_.confirmByCard || (state_.confirmByLotw && state_.lotwReport),
+                               state_.confirmByCard || state_.confirmByLotw,
                                state_.confirmByLotw,
                                state_.confirmByEqsl,
-                               bands,
-                               bands,
+                               true,
+                               true,
+                               true,
                                modes,
-                               modes,
+                               true,
+                               true,
+                               true,
                                !state_.allEntities};
   count_ = kCount + static_cast<int>(awardTags_.size());
   for (int t = 0; t < count_; ++t) {
@@ -236,16 +276,22 @@ bool RecordAnalyzer::Analyze(AwardList& list, std::string_view text, bool tailFo
                     state.entities.get());
     }
   }
-  const bool confirmed = IsConfirmed(record, tags, state);
+  const unsigned sources = Sources(record, tags, state);
+  const bool confirmed = sources != 0;
+  bool any = false;
+  for (int box = 0; box < 3 && !any; ++box)
+    any = !single_[box].empty() || !values_[box].empty();
+  if (!any) return true;
+  const SeenContact seen = Seen(record, tags, sources);
 
   // While every box counts its default, one list as of old; otherwise each box's lines begin
   // with its number, so that its list stays apart from the others.
   const auto insert = [&](int box, const std::string& value) {
     if (oneList_) {
-      list.Insert(value, confirmed);
+      list.Insert(value, confirmed, &seen);
     } else {
       line_.assign(1, static_cast<char>(kFirstListMark + box)).append(value);
-      list.Insert(line_, confirmed);
+      list.Insert(line_, confirmed, &seen);
     }
   };
   for (int box = 0; box < 3; ++box) {

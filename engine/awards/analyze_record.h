@@ -44,7 +44,7 @@ class RecordAnalyzer {
 
  private:
   // The fixed tags, the entity's and at most kMostAwardTags of the awards.
-  static constexpr int kMostTags = 12 + kMostAwardTags;
+  static constexpr int kMostTags = 15 + kMostAwardTags;
   static_assert(kMostTags <= 32, "the tags looked for are bits of one word");
 
   const ConversionState state_;

@@ -99,12 +99,16 @@ void AwardList::Clear() {
   slots_.clear();
   spellingAt_.clear();
   hashes_.clear();
+  entryAt_.clear();
+  details_.Clear();
   keys_.clear();
   spellings_.clear();
   count_ = 0;
   confirmedCount_ = 0;
   lines_.clear();
   sorted_.clear();
+  sortedEntries_.clear();
+  sortedConfirmed_.clear();
   sortedValid_ = true;
 }
 
@@ -161,6 +165,7 @@ void AwardList::Grow() {
     size *= 2;
   std::vector<Slot> slots(size, Slot{});
   std::vector<std::uint64_t> spellingAt(size), hashes(size);
+  std::vector<std::uint32_t> entryAt(size);
   for (size_t from = 0; from < slots_.size(); ++from) {
     if (!slots_[from].used) continue;
     size_t to = hashes_[from] & (size - 1);
@@ -169,18 +174,21 @@ void AwardList::Grow() {
     slots[to] = slots_[from];
     spellingAt[to] = spellingAt_[from];
     hashes[to] = hashes_[from];
+    entryAt[to] = entryAt_[from];
   }
   slots_ = std::move(slots);
   spellingAt_ = std::move(spellingAt);
   hashes_ = std::move(hashes);
+  entryAt_ = std::move(entryAt);
 }
 
 bool AwardList::InsertFolded(std::string_view key, std::uint64_t hash, std::string_view value,
-                             bool confirmed) {
+                             bool confirmed, size_t& slotAt) {
   // At most seven tenths full: few slots, so that they stay in the processor's cache, and still
   // few neighbours looked at before a value's own slot.
   if ((count_ + 1) * 10 > slots_.size() * 7) Grow();
   const size_t i = Find(key, hash);
+  slotAt = i;
   Slot& slot = slots_[i];
   if (slot.used) {
     if (!confirmed || slot.confirmed || !upgrades_) return false;
@@ -193,6 +201,8 @@ bool AwardList::InsertFolded(std::string_view key, std::uint64_t hash, std::stri
   } else {
     Fill(slot, key, hash, confirmed);
     hashes_[i] = hash;
+    entryAt_[i] = static_cast<std::uint32_t>(details_.Size());
+    details_.AddEntry();
     spellingAt_[i] = spellings_.size();
     spellings_.append(value);
     ++count_;
@@ -202,10 +212,13 @@ bool AwardList::InsertFolded(std::string_view key, std::uint64_t hash, std::stri
   return true;
 }
 
-bool AwardList::Insert(std::string_view value, bool confirmed) {
+bool AwardList::Insert(std::string_view value, bool confirmed, const SeenContact* contact) {
   std::uint64_t hash;
   const std::string_view key = Folded(value, hash);
-  return InsertFolded(key, hash, value, confirmed);
+  size_t slot;
+  const bool changed = InsertFolded(key, hash, value, confirmed, slot);
+  if (contact) details_.See(entryAt_[slot], *contact, slots_[slot].confirmed);
+  return changed;
 }
 
 bool AwardList::Merge(const AwardList& later, const ListProgress& going) {
@@ -213,9 +226,11 @@ bool AwardList::Merge(const AwardList& later, const ListProgress& going) {
     if (going && (i + 1) % kStepValues == 0 && !going(kStepValues)) return false;
     const Slot& slot = later.slots_[i];
     if (!slot.used) continue;
+    size_t at;
     InsertFolded(later.KeyOf(slot), later.hashes_[i],
                  std::string_view(later.spellings_.data() + later.spellingAt_[i], slot.keySize),
-                 slot.confirmed);
+                 slot.confirmed, at);
+    details_.Merge(entryAt_[at], later.details_, later.entryAt_[i], slots_[at].confirmed);
   }
   return true;
 }
@@ -236,6 +251,12 @@ bool AwardList::Present(std::string_view line) const {
     if (slot.used && (static_cast<bool>(slot.confirmed) == confirmed || !upgrades_)) return true;
   }
   return false;
+}
+
+size_t AwardList::SortedIndexOf(const std::string* line) const {
+  if (lines_.empty() || line < lines_.data() || line >= lines_.data() + lines_.size())
+    return std::string::npos;
+  return static_cast<size_t>(line - lines_.data());
 }
 
 const std::vector<const std::string*>& AwardList::Sorted() const {
@@ -293,6 +314,13 @@ bool AwardList::Sort(const ListProgress& going) const {
     }
     for (const std::string& line : lines_)
       sorted_.push_back(&line);
+    sortedEntries_.clear();
+    sortedEntries_.reserve(order.size());
+    sortedConfirmed_.assign(order.size(), false);
+    for (size_t n = 0; n < order.size(); ++n) {
+      sortedEntries_.push_back(entryAt_[order[n]]);
+      sortedConfirmed_[n] = slots_[order[n]].confirmed;
+    }
     sortedValid_ = true;
   }
   return true;

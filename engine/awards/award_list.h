@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/awards/value_details.h"
+
 namespace engine {
 
 // The text between a value and its status in an award line.
@@ -31,8 +33,9 @@ class AwardList {
   void Relabel(std::string_view worked, std::string_view confirmed);
   // Adds `value`, worked or confirmed. A value present already keeps its first spelling and
   // stays confirmed; a worked one becomes confirmed, with this spelling, unless the two labels
-  // are the same without regard to case. Returns whether the list changed.
-  bool Insert(std::string_view value, bool confirmed);
+  // are the same without regard to case. `contact`, when given, is what the value's details keep
+  // of the contact that gave it. Returns whether the list changed.
+  bool Insert(std::string_view value, bool confirmed, const SeenContact* contact = nullptr);
   // Adds every value of `later`, a list of what followed this one's values in the log, as if its
   // values had been inserted here after this one's, asking `going` (when given) every some
   // thousand values. False when `going` stopped it: some of the values are then added.
@@ -47,6 +50,20 @@ class AwardList {
   const std::string& LineAt(size_t index) const { return *Sorted().at(index); }
   // Every line, in sorted order.
   const std::vector<const std::string*>& Sorted() const;
+  // The place in Sorted() of the line `line` points at, or npos for a line that is not the list's.
+  size_t SortedIndexOf(const std::string* line) const;
+  // What the line at `index` of Sorted() is: its value's entry in Details(), and whether it is
+  // confirmed.
+  std::uint32_t SortedEntry(size_t index) const {
+    Sort();
+    return sortedEntries_.at(index);
+  }
+  bool SortedConfirmed(size_t index) const {
+    Sort();
+    return sortedConfirmed_.at(index);
+  }
+  // What the contacts of each value were, by the entry of the value.
+  const ValueDetails& Details() const { return details_; }
   // Sorts the lines for Sorted() when a change made them stale, asking `going` (when given) every
   // some thousand values. False when `going` stopped it: the sort is then done again when asked.
   bool Sort(const ListProgress& going = nullptr) const;
@@ -69,17 +86,20 @@ class AwardList {
   std::string_view KeyOf(const Slot& slot) const;
   // The slot of `key` (hashed to `hash`), or the empty slot where it would go.
   size_t Find(std::string_view key, std::uint64_t hash) const;
+  // Returns whether the list changed; `slotAt` gets the value's slot.
   bool InsertFolded(std::string_view key, std::uint64_t hash, std::string_view value,
-                    bool confirmed);
+                    bool confirmed, size_t& slotAt);
   void Fill(Slot& slot, std::string_view key, std::uint64_t hash, bool confirmed);
   void Grow();
 
   std::vector<Slot> slots_;
   // Where the spelling of each slot's value is in spellings_, by slot.
   std::vector<std::uint64_t> spellingAt_;
-  std::vector<std::uint64_t> hashes_;  // each slot's whole hash, for growing
-  std::string keys_;                   // the longer keys, one after another
-  std::string spellings_;              // the values as written, one after another
+  std::vector<std::uint64_t> hashes_;   // each slot's whole hash, for growing
+  std::vector<std::uint32_t> entryAt_;  // each slot's entry in details_
+  ValueDetails details_;
+  std::string keys_;       // the longer keys, one after another
+  std::string spellings_;  // the values as written, one after another
   size_t count_ = 0;
   size_t confirmedCount_ = 0;
   std::string worked_ = "Worked";
@@ -87,6 +107,8 @@ class AwardList {
   bool upgrades_ = true;  // whether a worked value becomes confirmed
   mutable std::vector<std::string> lines_;
   mutable std::vector<const std::string*> sorted_;
+  mutable std::vector<std::uint32_t> sortedEntries_;
+  mutable std::vector<bool> sortedConfirmed_;
   mutable bool sortedValid_ = true;
 };
 

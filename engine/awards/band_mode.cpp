@@ -168,6 +168,20 @@ ModeGroup GroupOf(std::string_view mode, std::string_view submode) {
   return ModeGroup::kDigital;
 }
 
+int BandIndexOf(std::optional<std::string_view> band, std::optional<std::string_view> freq) {
+  if (band && !Trimmed(*band).empty()) {
+    const Band* found = FindBand(Trimmed(*band));
+    return found ? static_cast<int>(found - kBands) : -1;
+  }
+  if (!freq) return -1;
+  const std::optional<double> mhz = Megahertz(*freq);
+  if (!mhz) return -1;
+  for (size_t i = 0; i < std::size(kBands); ++i) {
+    if (*mhz >= kBands[i].lowerMHz && *mhz <= kBands[i].upperMHz) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 ContactFilter::ContactFilter(std::string_view band, std::string_view mode) : band_(FindBand(band)) {
   for (size_t i = 0; i < std::size(kGroupNames); ++i) {
     if (EqualsNoCase(mode, kGroupNames[i])) group_ = static_cast<ModeGroup>(i);

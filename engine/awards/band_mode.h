@@ -18,6 +18,9 @@ struct Band {
 std::span<const Band> Bands();
 // The band named `name` (case-blind), or nothing.
 const Band* FindBand(std::string_view name);
+// The index in Bands() of a contact's band, as the band filter reads it: its BAND (when not
+// blank) names it, else its FREQ (MHz) lies within its edges; -1 for none.
+int BandIndexOf(std::optional<std::string_view> band, std::optional<std::string_view> freq);
 
 // The award groups of modes.
 enum class ModeGroup { kCw, kPhone, kDigital };

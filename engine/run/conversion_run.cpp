@@ -20,6 +20,7 @@
 #include "engine/run/output_file.h"
 #include "engine/run/output_lines.h"
 #include "engine/run/record_workers.h"
+#include "engine/run/result_building.h"
 #include "engine/run/summary.h"
 
 namespace engine {
@@ -224,6 +225,9 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
   // of the awards that have one in its order, with the items still needed when asked.
   const std::string finalOutput = host.OutputPath();
   OutputLines ordered;
+  std::shared_ptr<RunResult> result;
+  // The captions and words as the window gave them, before they are put in the output's encoding.
+  const ConversionState shown = choices;
   if (list.Count() > 0 || (choices.listNeeded && AnyReferenceList(choices))) {
     if (finalOutput != output) {
       if (const std::optional<std::string> problem = OutputProblem(source, finalOutput)) {
@@ -238,6 +242,12 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
     };
     if (!list.Sort(going)) return;
     ordered = OrderForOutput(list, choices);
+    // What the window shows of the values, made before the write: a stop here writes nothing.
+    if (list.Count() > 0) {
+      result = BuildRunResult(list, ordered, shown, shown.captions, going);
+      if (!result) return;
+      result->outputPath = finalOutput;
+    }
     if (!WriteLines(finalOutput, ordered.lines,
                     choices.DefaultAwards() ? nullptr : &choices.captions, going,
                     choices.replaceFile))
@@ -248,7 +258,13 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
   findings.confirmed = list.ConfirmedCount();
   findings.standings = ordered.standings;
   findings.captions = choices.captions;
-  host.ShowInformation(SummaryText(findings));
+  const std::string summary = SummaryText(findings);
+  if (!result) {
+    host.ShowInformation(summary);
+    return;
+  }
+  result->summary = summary;
+  host.ShowResult(summary, std::move(result));
 }
 
 }  // namespace engine

@@ -104,6 +104,7 @@ void EncodeForOutput(const std::string& path, ConversionState& choices, AwardLis
     caption = InEncoding(caption, encoding);
   choices.workedLabel = InEncoding(choices.workedLabel, encoding);
   choices.confirmedLabel = InEncoding(choices.confirmedLabel, encoding);
+  choices.neededLabel = InEncoding(choices.neededLabel, encoding);
   list.Relabel(choices.workedLabel, choices.confirmedLabel);
 }
 

@@ -38,6 +38,12 @@ OutputLines OrderForOutput(const AwardList& list, const ConversionState& choices
   }
   if (!any) {
     out.lines = sorted;
+    const bool oneList = choices.DefaultAwards();
+    out.rows.reserve(sorted.size());
+    for (const std::string* line : sorted) {
+      const int box = oneList || line->empty() ? 0 : (*line)[0] - kFirstListMark;
+      out.rows.push_back({box, line, {}, true});
+    }
     return out;
   }
   const std::string workedEnd = std::string(kStatusSeparator) + list.WorkedLabel();
@@ -53,6 +59,8 @@ OutputLines OrderForOutput(const AwardList& list, const ConversionState& choices
     if (!reference) {
       out.lines.insert(out.lines.end(), sorted.begin() + static_cast<std::ptrdiff_t>(begin),
                        sorted.begin() + static_cast<std::ptrdiff_t>(at));
+      for (size_t i = begin; i < at; ++i)
+        out.rows.push_back({box, sorted[i], {}, true});
       continue;
     }
     ListStanding& standing = out.standings[box];
@@ -75,15 +83,22 @@ OutputLines OrderForOutput(const AwardList& list, const ConversionState& choices
       }
     }
     for (size_t item = 0; item < byItem.size(); ++item) {
+      const std::string_view text = reference->Items()[item];
       if (byItem[item]) {
         out.lines.push_back(byItem[item]);
+        out.rows.push_back({box, byItem[item], {}, true});
       } else if (choices.listNeeded) {
-        out.needed.push_back(std::string(1, mark) + reference->Items()[item] +
+        out.needed.push_back(std::string(1, mark) + std::string(text) +
                              std::string(kStatusSeparator) + choices.neededLabel);
         out.lines.push_back(&out.needed.back());
+        out.rows.push_back({box, &out.needed.back(), text, true});
+      } else {
+        out.rows.push_back({box, nullptr, text, true});
       }
     }
     out.lines.insert(out.lines.end(), offList.begin(), offList.end());
+    for (const std::string* line : offList)
+      out.rows.push_back({box, line, {}, false});
   }
   return out;
 }

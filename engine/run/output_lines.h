@@ -20,12 +20,24 @@ struct ListStanding {
   size_t Needed() const { return size - confirmed - worked; }
 };
 
+// A line of the result in its order: a line written, or an item of an award's list that the log
+// did not give, written or not.
+struct OutputRow {
+  int box = 0;                        // the box (0 while every box counts its default)
+  const std::string* line = nullptr;  // the line written; nullptr for an item not written
+  std::string_view item;              // an item the log did not give: its text
+  bool onList = true;                 // on the award's list, or the award has none
+};
+
 // The lines a run writes, in their order.
 struct OutputLines {
   std::vector<const std::string*> lines;
   // The lines of items the log did not give ("<item>     - Needed"), which `lines` points at.
   std::deque<std::string> needed;
   std::array<ListStanding, 3> standings;
+  // The lines and the items still needed of the awards with a list (written with List needed
+  // only), in that order.
+  std::vector<OutputRow> rows;
 };
 
 // Whether a ticked box counts an award that has a reference list.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/awards/value_details.h"
+
 namespace engine {
 
 // One contact as the result shows it: the fields as the log has them (the call, the date as
@@ -21,9 +23,6 @@ struct ResultContact {
 
 // How a value stands.
 enum class ResultStatus { kConfirmed, kWorked, kNeeded };
-
-// The sources of confirmation, as bits of ResultRow::confirmedBy.
-enum ResultSource : unsigned { kSourceCard = 1, kSourceLotw = 2, kSourceEqsl = 4 };
 
 // One value of a box: the log's value as written in the output (or an item of the award's list
 // that the log did not give), with what the run kept of its contacts.

@@ -54,13 +54,7 @@ std::string WithNumber(const char* sentence, std::int64_t number) {
 std::string Standings(const RunFindings& f) {
   std::string text;
   for (int box = 0; box < 3; ++box) {
-    const ListStanding& s = f.standings[box];
-    if (!s.hasList) continue;
-    text += "\n" + f.captions[box] + ": " + std::to_string(s.confirmed) + " of " +
-            std::to_string(s.size) + " confirmed, " + std::to_string(s.worked) + " worked only, " +
-            std::to_string(s.Needed()) + " needed";
-    if (s.offList > 0) text += ", " + std::to_string(s.offList) + " not on the award's list";
-    text += ".";
+    if (f.standings[box].hasList) text += "\n" + StandingLine(f.captions[box], f.standings[box]);
   }
   return text;
 }
@@ -68,8 +62,7 @@ std::string Standings(const RunFindings& f) {
 std::string EndText(const RunFindings& f) {
   std::string text = "Analize is finished!\n" + std::to_string(f.lines) + " records are saved.";
   if (f.lines > 0) {
-    return text + "\n" + std::to_string(f.confirmed) + " confirmed, " +
-           std::to_string(f.lines - f.confirmed) + " worked only.";
+    return text + "\n" + CountsLine(f.confirmed, f.lines - f.confirmed);
   }
   if (!f.allEntities && f.recordsRead > 0 && f.anyDxccField == false) {
     return text + "\n" + WithNumber(f.recordsRead == 1 ? kNoDxccOne : kNoDxccMany, f.recordsRead);
@@ -80,6 +73,18 @@ std::string EndText(const RunFindings& f) {
 }
 
 }  // namespace
+
+std::string CountsLine(size_t confirmed, size_t worked) {
+  return std::to_string(confirmed) + " confirmed, " + std::to_string(worked) + " worked only.";
+}
+
+std::string StandingLine(const std::string& caption, const ListStanding& s) {
+  std::string text = caption + ": " + std::to_string(s.confirmed) + " of " +
+                     std::to_string(s.size) + " confirmed, " + std::to_string(s.worked) +
+                     " worked only, " + std::to_string(s.Needed()) + " needed";
+  if (s.offList > 0) text += ", " + std::to_string(s.offList) + " not on the award's list";
+  return text + ".";
+}
 
 std::string SummaryText(const RunFindings& f) {
   return EndText(f) + Standings(f);

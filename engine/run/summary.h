@@ -35,4 +35,9 @@ struct RunFindings {
 // log gave any). Each line is a whole sentence with its numbers in place, in the singular for one.
 std::string SummaryText(const RunFindings& findings);
 
+// "<C> confirmed, <W> worked only."
+std::string CountsLine(size_t confirmed, size_t worked);
+// "<caption>: <C> of <N> confirmed, <W> worked only, <K> needed." with the values off the list.
+std::string StandingLine(const std::string& caption, const ListStanding& standing);
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,13 @@ class FakeHost : public engine::RunHost {
   std::chrono::nanoseconds EventInterval() override { return interval; }
   void ShowError(const std::string& text) override { errors.push_back(text); }
   void ShowInformation(const std::string& text) override { infos.push_back(text); }
+  // The summary goes where the information boxes go; the result is kept.
+  void ShowResult(const std::string& text,
+                  std::shared_ptr<const engine::RunResult> runResult) override {
+    infos.push_back(text);
+    result = std::move(runResult);
+  }
+  std::shared_ptr<const engine::RunResult> result;
 };
 
 }  // namespace testing_support

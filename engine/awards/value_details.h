@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// The sources of a confirmation, as bits.
+enum ResultSource : unsigned { kSourceCard = 1, kSourceLotw = 2, kSourceEqsl = 4 };
+
+// A contact's date and time as the result orders contacts: by a valid date, then a valid time,
+// each missing or malformed one after every valid one; contacts equal in both keep the log's
+// order.
+struct ContactTime {
+  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+  std::uint32_t date = kNone;  // YYYYMMDD
+  std::uint32_t time = kNone;  // HHMMSS (HHMM read as HHMM00)
+
+  bool Before(const ContactTime& other) const {
+    return date != other.date ? date < other.date : time < other.time;
+  }
+};
+
+// Reads QSO_DATE (eight digits, a month 01 to 12 and a day 01 to 31) and TIME_ON (HHMM or HHMMSS,
+// within a day); anything else is none.
+std::uint32_t ContactDate(std::string_view text);
+std::uint32_t ContactTimeOfDay(std::string_view text);
+
+// What the analysis tells of the contact behind a value.
+struct SeenContact {
+  ContactTime when;
+  std::string_view call;
+  std::string_view mode;
+  int band = -1;         // the index of Bands(), or -1 for none
+  unsigned sources = 0;  // the ticked sources that confirm it (ResultSource bits)
+};
+
+// A contact kept for the result: its call (the first 16 bytes of it: longer calls are not made),
+// mode and band.
+struct KeptContact {
+  ContactTime when;
+  std::uint16_t mode = 0;  // an index of the store's modes (0: none)
+  std::int8_t band = -1;
+  std::uint8_t callSize = 0;
+  char call[16] = {};
+
+  std::string_view Call() const { return {call, callSize}; }
+};
+static_assert(sizeof(KeptContact) == 28);
+
+// What a value's contacts were: how many, the first by date and time, the first ten while the
+// value is not confirmed (the calls to ask for a card), which sources confirmed any and the
+// bands it was worked and confirmed on. One entry a value, by the order values were first met;
+// the memory grows with the values, never with the contacts.
+class ValueDetails {
+ public:
+  static constexpr size_t kChase = 10;
+  static constexpr std::uint32_t kNoChase = 0xFFFFFFFFu;
+
+  struct Entry {
+    std::int64_t contacts = 0;
+    std::uint64_t bandsWorked = 0;
+    std::uint64_t bandsConfirmed = 0;
+    KeptContact first;
+    std::uint32_t chaseAt = kNoChase;  // its block in the chase store
+    std::uint8_t chaseCount = 0;
+    std::uint8_t sources = 0;
+  };
+
+  void Clear();
+  size_t Size() const { return entries_.size(); }
+  // A new value's entry, at the end.
+  void AddEntry() { entries_.emplace_back(); }
+  // Adds `contact` to the entry `entry`; `confirmed`: whether the value is confirmed now (its
+  // calls to chase are no longer needed).
+  void See(size_t entry, const SeenContact& contact, bool confirmed);
+  // Adds what the entry `from` of `later` (a store of contacts that came after this one's in the
+  // log) holds to the entry `entry`.
+  void Merge(size_t entry, const ValueDetails& later, size_t from, bool confirmed);
+
+  const Entry& At(size_t entry) const { return entries_[entry]; }
+  // The contacts kept to chase for the entry, in order.
+  const KeptContact* Chase(const Entry& entry) const {
+    return entry.chaseAt == kNoChase ? nullptr : chase_.data() + entry.chaseAt;
+  }
+  std::string_view Mode(std::uint16_t mode) const { return modes_[mode]; }
+
+ private:
+  KeptContact Keep(const SeenContact& contact);
+  KeptContact Rekeep(const ValueDetails& from, const KeptContact& contact);
+  std::uint16_t ModeIndex(std::string_view mode);
+  // Puts `contact` among the entry's calls to chase when it is one of the first ten.
+  void Chase(Entry& entry, const KeptContact& contact);
+
+  std::vector<Entry> entries_;
+  std::vector<KeptContact> chase_;  // blocks of kChase
+  // The modes met, each once ("" first); at most 65,535, then a mode is kept as none.
+  std::vector<std::string> modes_ = {""};
+  std::unordered_map<std::string, std::uint16_t> modeIndex_;
+};
+
+}  // namespace engine

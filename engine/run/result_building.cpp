@@ -1,0 +1,114 @@
+#include "engine/run/result_building.h"
+
+#include "engine/awards/analyze_record.h"
+#include "engine/awards/band_mode.h"
+#include "engine/run/display_text.h"
+#include "engine/run/summary.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kStepRows = 4096;
+
+ResultContact Shown(const ValueDetails& details, const KeptContact& kept) {
+  ResultContact contact;
+  contact.call = DisplayText(kept.Call());
+  if (kept.when.date != ContactTime::kNone) contact.date = std::to_string(kept.when.date);
+  if (kept.when.time != ContactTime::kNone) {
+    const std::string digits = std::to_string(1000000 + kept.when.time);  // "1HHMMSS"
+    contact.time = digits.substr(1);
+  }
+  if (kept.band >= 0) contact.band = std::string(Bands()[static_cast<size_t>(kept.band)].name);
+  contact.mode = DisplayText(details.Mode(kept.mode));
+  return contact;
+}
+
+// The row of a line of the list at `index` of its sorted lines.
+ResultRow RowOf(const AwardList& list, size_t index, std::string_view value,
+                const ConversionState& choices) {
+  ResultRow row;
+  const bool confirmed = list.SortedConfirmed(index);
+  row.value = DisplayText(value);
+  row.status = confirmed ? ResultStatus::kConfirmed : ResultStatus::kWorked;
+  row.statusWord = confirmed ? choices.confirmedLabel : choices.workedLabel;
+  const ValueDetails& details = list.Details();
+  const ValueDetails::Entry& entry = details.At(list.SortedEntry(index));
+  row.contacts = entry.contacts;
+  if (entry.contacts > 0) row.first = Shown(details, entry.first);
+  row.confirmedBy = entry.sources;
+  row.bandsWorked = entry.bandsWorked;
+  row.bandsConfirmed = entry.bandsConfirmed;
+  if (!confirmed) {
+    const KeptContact* chase = details.Chase(entry);
+    for (size_t i = 0; chase && i < entry.chaseCount; ++i) {
+      if (i > 0) row.chase += ", ";
+      row.chase += DisplayText(chase[i].Call());
+    }
+  }
+  return row;
+}
+
+}  // namespace
+
+std::shared_ptr<RunResult> BuildRunResult(const AwardList& list, const OutputLines& ordered,
+                                          const ConversionState& choices,
+                                          const std::array<std::string, 3>& captions,
+                                          const ListProgress& going) {
+  auto result = std::make_shared<RunResult>();
+  const bool oneList = choices.DefaultAwards();
+  int tabOf[3] = {-1, -1, -1};
+  if (oneList) {
+    result->tabs.push_back({kOneListTitle, false, {}, {}});
+    tabOf[0] = tabOf[1] = tabOf[2] = 0;
+  } else {
+    for (int box = 0; box < 3; ++box) {
+      if (!choices.On(box)) continue;
+      tabOf[box] = static_cast<int>(result->tabs.size());
+      result->tabs.push_back({captions[box], ordered.standings[box].hasList, {}, {}});
+    }
+  }
+  const std::string workedEnd = std::string(kStatusSeparator) + list.WorkedLabel();
+  const std::string confirmedEnd = std::string(kStatusSeparator) + list.ConfirmedLabel();
+  size_t done = 0;
+  for (const OutputRow& out : ordered.rows) {
+    if (going && ++done % kStepRows == 0 && !going(kStepRows)) return nullptr;
+    const int tab = tabOf[out.box];
+    if (tab < 0) continue;
+    std::vector<ResultRow>& rows = result->tabs[static_cast<size_t>(tab)].rows;
+    const size_t index = out.line ? list.SortedIndexOf(out.line) : std::string::npos;
+    if (index == std::string::npos) {
+      // An item of the award's list that the log did not give.
+      ResultRow row;
+      row.value = DisplayText(out.item);
+      row.status = ResultStatus::kNeeded;
+      row.statusWord = choices.neededLabel;
+      row.written = out.line != nullptr;
+      rows.push_back(std::move(row));
+      continue;
+    }
+    std::string_view value = *out.line;
+    if (!oneList) value.remove_prefix(1);
+    const std::string_view& end = list.SortedConfirmed(index) ? confirmedEnd : workedEnd;
+    value.remove_suffix(std::min(value.size(), end.size()));
+    ResultRow row = RowOf(list, index, value, choices);
+    row.onList = out.onList;
+    result->bandsInLog |= row.bandsWorked;
+    rows.push_back(std::move(row));
+  }
+  for (int box = 0; box < 3; ++box) {
+    const int tab = tabOf[box];
+    if (tab < 0 || (oneList && box > 0)) continue;
+    ResultTab& t = result->tabs[static_cast<size_t>(tab)];
+    if (t.hasList) {
+      t.counts = StandingLine(t.caption, ordered.standings[box]);
+    } else {
+      size_t confirmed = 0, worked = 0;
+      for (const ResultRow& row : t.rows)
+        ++(row.status == ResultStatus::kConfirmed ? confirmed : worked);
+      t.counts = CountsLine(confirmed, worked);
+    }
+  }
+  return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,260 @@
+// What a run keeps of each value for the result window: its contacts' count, the first by date
+// and time, the calls to chase of a value worked only, the sources that confirmed it and its
+// bands; the same from two workers as from one reading in order, and the rows as the output
+// file has them.
+#include "engine/run/run_result.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/awards/analyze_record.h"
+#include "engine/awards/award_table.h"
+#include "engine/awards/band_mode.h"
+#include "engine/files/file_system.h"
+#include "engine/run/conversion_run.h"
+#include "engine/run/record_workers.h"
+#include "support/fake_host.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::FakeHost;
+using testing_support::ReadFile;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+const std::string kHeader = "<ADIF_VER:5>3.1.4 <EOH>\r\n";
+
+std::string Field(const std::string& name, const std::string& value) {
+  return "<" + name + ":" + std::to_string(value.size()) + ">" + value + " ";
+}
+
+// A contact of the USA with the county `county`.
+std::string Contact(const std::string& call, const std::string& date, const std::string& time,
+                    const std::string& county, const std::string& more = "") {
+  return "<DXCC:3>291 " + Field("CALL", call) + Field("QSO_DATE", date) + Field("TIME_ON", time) +
+         Field("CNTY", county) + more + "<EOR>\r\n";
+}
+
+std::uint64_t BandBit(const char* name) {
+  return std::uint64_t{1} << (engine::FindBand(name) - engine::Bands().data());
+}
+
+class RunResultTest : public testing::Test {
+ protected:
+  RunResultTest() {
+    host.source = dir.File("log.adi");
+    host.output = dir.File("out.txt");
+    host.country = "  291 UNITED STATES OF AMERICA";
+  }
+  const engine::RunResult& Run(const std::string& log) {
+    WriteFile(host.source, kHeader + log);
+    engine::AwardList list;
+    engine::RunConversion(host, state, list);
+    EXPECT_TRUE(host.errors.empty()) << host.errors.front();
+    EXPECT_TRUE(host.result);
+    return *host.result;
+  }
+  // The row of `value` in the first tab.
+  static const engine::ResultRow& Row(const engine::RunResult& result, const std::string& value) {
+    for (const engine::ResultRow& row : result.tabs.at(0).rows) {
+      if (row.value == value) return row;
+    }
+    ADD_FAILURE() << "no row " << value;
+    static const engine::ResultRow none;
+    return none;
+  }
+
+  TempDir dir;
+  FakeHost host;
+  engine::ConversionState state;
+};
+
+TEST_F(RunResultTest, FirstContactByDateAndTimeThenLogOrderTheCallsToChaseAndTheCount) {
+  // Not in date order; a time of four digits is HHMM00; a missing or malformed date or time
+  // comes after every valid one; equal dates and times keep the log's order.
+  std::string log;
+  log += Contact("K5LAST", "2021BAD1", "1200", "MA,Essex");
+  log += Contact("K1LATE", "20210305", "0900", "MA,Essex");
+  log += Contact("W1EARLY", "20200101", "083000", "MA,Essex");
+  log += Contact("W1SAME", "20200101", "0830", "MA,Essex");  // equal to the one before
+  log += Contact("N1NOTIME", "20200101", "", "MA,Essex");
+  for (int i = 0; i < 8; ++i)
+    log += Contact("AA" + std::to_string(i), "2022010" + std::to_string(i + 1), "1200", "MA,Essex");
+  log += Contact("W2CONF", "20230101", "1200", "NY,Kings", Field("QSL_RCVD", "Y"));
+  log += Contact("W2EARLIER", "20190101", "1200", "NY,Kings");
+  const engine::RunResult& result = Run(log);
+  ASSERT_EQ(result.tabs.size(), 1u);
+  EXPECT_EQ(result.tabs[0].caption, "Award's fields in Logger32");
+  EXPECT_EQ(result.tabs[0].counts, "1 confirmed, 1 worked only.");
+
+  const engine::ResultRow& essex = Row(result, "MA,Essex");
+  EXPECT_EQ(essex.status, engine::ResultStatus::kWorked);
+  EXPECT_EQ(essex.statusWord, "Worked");
+  EXPECT_EQ(essex.contacts, 13);
+  ASSERT_TRUE(essex.first);
+  EXPECT_EQ(essex.first->call, "W1EARLY");
+  EXPECT_EQ(essex.first->date, "20200101");
+  EXPECT_EQ(essex.first->time, "083000");
+  EXPECT_EQ(essex.chase, "W1EARLY, W1SAME, N1NOTIME, K1LATE, AA0, AA1, AA2, AA3, AA4, AA5");
+  EXPECT_EQ(essex.confirmedBy, 0u);
+
+  // A confirmed value has no calls to chase, and its first contact is the earliest whichever
+  // contact confirmed it.
+  const engine::ResultRow& kings = Row(result, "NY,Kings");
+  EXPECT_EQ(kings.status, engine::ResultStatus::kConfirmed);
+  EXPECT_EQ(kings.contacts, 2);
+  EXPECT_EQ(kings.first->call, "W2EARLIER");
+  EXPECT_EQ(kings.chase, "");
+  EXPECT_EQ(kings.confirmedBy, unsigned{engine::kSourceCard});
+}
+
+TEST_F(RunResultTest, BandsFromBandOrFrequencyAndTheSourcesThatConfirmed) {
+  state.confirmByLotw = true;
+  state.confirmByEqsl = true;
+  const std::string log =
+      Contact("K1A", "20200101", "1200", "MA,Essex", Field("BAND", "20M") + Field("MODE", "CW")) +
+      Contact("K1B", "20200102", "1200", "MA,Essex",
+              Field("FREQ", "7.074") + Field("LOTW_QSL_RCVD", "Y")) +
+      Contact("K1C", "20200103", "1200", "MA,Essex",
+              Field("BAND", "") + Field("FREQ", "3.573") + Field("EQSL_QSL_RCVD", "V")) +
+      // A band the table doesn't know, a frequency outside every band, a bad length: no band.
+      Contact("K1D", "20200104", "1200", "MA,Essex", Field("BAND", "11m")) +
+      Contact("K1E", "20200105", "1200", "MA,Essex", Field("FREQ", "27.5")) +
+      Contact("K1F", "20200106", "1200", "MA,Essex", "<BAND:x>20m ") +
+      // A bad length in the fields the result reads never stops a run.
+      "<DXCC:3>291 <CALL:zz>K1G <QSO_DATE:q>20200107 <CNTY:8>MA,Essex <EOR>\r\n";
+  const engine::RunResult& result = Run(log);
+  const engine::ResultRow& row = Row(result, "MA,Essex");
+  EXPECT_EQ(row.contacts, 7);
+  EXPECT_EQ(row.status, engine::ResultStatus::kConfirmed);
+  EXPECT_EQ(row.confirmedBy, unsigned{engine::kSourceLotw | engine::kSourceEqsl});
+  EXPECT_EQ(row.bandsWorked, BandBit("20m") | BandBit("40m") | BandBit("80m"));
+  EXPECT_EQ(row.bandsConfirmed, BandBit("40m") | BandBit("80m"));
+  EXPECT_EQ(result.bandsInLog, row.bandsWorked);
+  EXPECT_EQ(row.first->band, "20m");
+  EXPECT_EQ(row.first->mode, "CW");
+}
+
+TEST_F(RunResultTest, ALotwReportConfirmsByLotw) {
+  WriteFile(host.source,
+            "<PROGRAMID:4>LoTW <EOH>\r\n" +
+                Contact("K1A", "20200101", "1200", "MA,Essex", Field("QSL_RCVD", "Y")));
+  engine::AwardList list;
+  engine::RunConversion(host, state, list);
+  ASSERT_TRUE(host.result);
+  EXPECT_EQ(host.result->tabs[0].rows.at(0).confirmedBy, unsigned{engine::kSourceLotw});
+}
+
+TEST_F(RunResultTest, ValuesBeyondUtf8AreShownAsWindows1252) {
+  const engine::RunResult& result = Run(Contact("F\xC3\xA9lix", "20200101", "1200",
+                                                "Qu\xE9"
+                                                "bec") +
+                                        Contact("K1A", "20200101", "1200", "Caf\xC3\xA9\x80"));
+  EXPECT_EQ(Row(result,
+                "Qu\xC3\xA9"
+                "bec")
+                .first->call,
+            "F\xC3\xA9lix");
+  // Not valid UTF-8 as a whole: every byte read as Windows-1252.
+  EXPECT_EQ(Row(result, "Caf\xC3\x83\xC2\xA9\xE2\x82\xAC").contacts, 1);
+}
+
+// Every row written, in its order, as the output file holds it: heading by heading, the needed
+// items of an award with a list among them (written with List needed only, listed either way).
+TEST_F(RunResultTest, TheRowsWrittenAreTheOutputsLines) {
+  state.awards = {*engine::ParseAwardChoice("WAZ"), *engine::ParseAwardChoice("LOGGER32_CNTY"),
+                  *engine::ParseAwardChoice("IOTA")};
+  state.captions = {"CQ zones", "Counties", "IOTA"};
+  for (const bool needed : {false, true}) {
+    state.listNeeded = needed;
+    std::filesystem::remove(host.output);
+    const engine::RunResult& result =
+        Run(Contact("K1A", "20200101", "1200", "MA,Essex", Field("CQZ", "5")) +
+            Contact("K1B", "20200102", "1200", "CT,New Haven",
+                    Field("CQZ", "14") + Field("QSL_RCVD", "Y") + Field("IOTA", "NA-001")));
+    std::string shown;
+    ASSERT_EQ(result.tabs.size(), 3u);
+    for (const engine::ResultTab& tab : result.tabs) {
+      std::string lines;
+      for (const engine::ResultRow& row : tab.rows) {
+        if (row.written) lines += row.value + "     - " + row.statusWord + "\r\n";
+      }
+      if (!lines.empty()) shown += tab.caption + ":\r\n" + lines;
+    }
+    EXPECT_EQ(shown, ReadFile(host.output));
+    EXPECT_EQ(result.tabs[0].rows.size(), 40u);  // every zone, needed or not
+    EXPECT_EQ(result.tabs[0].rows[2].status, engine::ResultStatus::kNeeded);
+    EXPECT_EQ(result.tabs[0].rows[2].statusWord, "Needed");
+    EXPECT_EQ(result.tabs[0].rows[2].written, needed);
+    EXPECT_TRUE(result.tabs[0].hasList);
+    EXPECT_EQ(result.tabs[0].counts, "CQ zones: 1 of 40 confirmed, 1 worked only, 38 needed.");
+    EXPECT_EQ(result.tabs[1].counts, "1 confirmed, 1 worked only.");
+    EXPECT_EQ(result.outputPath, host.output);
+    EXPECT_EQ(result.summary, host.infos.back());
+  }
+}
+
+TEST_F(RunResultTest, AnEmptyRunHasNoResult) {
+  WriteFile(host.source, kHeader + "<DXCC:1>1 <CNTY:4>ON,X <EOR>\r\n");
+  engine::AwardList list;
+  engine::RunConversion(host, state, list);
+  EXPECT_FALSE(host.result);
+  EXPECT_EQ(host.infos.size(), 1u);
+}
+
+// Two workers, cut at every record, keep what one reading in order keeps.
+TEST(RunResultWorkers, EveryCutKeepsWhatOneReadingKeeps) {
+  std::string log;
+  const char* calls[] = {"K1A", "K1B", "K1C", "K1D", "K1E", "K1F", "K1G",
+                         "K1H", "K1I", "K1J", "K1K", "K1L", "K1M", "K1N"};
+  for (int i = 0; i < 14; ++i) {
+    const std::string date =
+        "202001" + std::string(i % 3 == 0 ? "2" : "1") + std::to_string(i % 10);
+    log += Contact(calls[i], date, i % 2 ? "1200" : "1200", i % 4 ? "MA,Essex" : "NY,Kings",
+                   Field("BAND", i % 2 ? "20m" : "40m") + Field("MODE", i % 3 ? "FT8" : "SSB") +
+                       (i == 12 ? Field("QSL_RCVD", "Y") : ""));
+  }
+  TempDir dir;
+  const std::string path = dir.File("log.adi");
+  WriteFile(path, log);
+  engine::ConversionState state;
+  state.entityTag = "<DXCC:3>291";
+  const auto read = [&](std::optional<std::int64_t> splitFrom, bool split) {
+    engine::files::File file = engine::files::OpenToRead(path);
+    engine::AwardList list;
+    list.SetLabels(state.workedLabel, state.confirmedLabel);
+    engine::WorkerCounts counts;
+    const engine::WorkerHooks hooks{std::chrono::nanoseconds::zero(),
+                                    [](std::int64_t) { return true; }};
+    engine::ReadWithWorkers(file, 0, static_cast<std::int64_t>(log.size()), state, list, hooks,
+                            counts, {64, splitFrom, split});
+    std::string kept;
+    const engine::ValueDetails& details = list.Details();
+    for (size_t i = 0; i < list.Count(); ++i) {
+      const engine::ValueDetails::Entry& e = details.At(list.SortedEntry(i));
+      kept += *list.Sorted()[i] + " " + std::to_string(e.contacts) + " " +
+              std::string(e.first.Call()) + " " + details.Mode(e.first.mode).data() + " " +
+              std::to_string(e.bandsWorked) + " " + std::to_string(e.sources) + ":";
+      const engine::KeptContact* chase = details.Chase(e);
+      for (size_t c = 0; !list.SortedConfirmed(i) && c < e.chaseCount; ++c)
+        kept += " " + std::string(chase[c].Call());
+      kept += "\n";
+    }
+    return kept;
+  };
+  const std::string whole = read(std::nullopt, false);
+  // K1B and K1L share a date and time: the log's order decides between them.
+  EXPECT_NE(whole.find("MA,Essex     - Worked 10 K1K FT8 320 0: K1K K1B K1L K1C K1N K1F K1H K1D "
+                       "K1G K1J\n"),
+            std::string::npos)
+      << whole;
+  for (std::int64_t at = 0; at <= static_cast<std::int64_t>(log.size()); at += 7)
+    EXPECT_EQ(read(at, true), whole) << "cut from " << at;
+}
+
+}  // namespace
