@@ -1,0 +1,431 @@
+#include "window/result/result_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QUrl>
+
+#include "csv_reader.h"
+#include "sample_result.h"
+#include "support/temp_dir.h"
+#include "window/result/result_page.h"
+#include "window/support/window_test_support.h"
+
+namespace result_testing {
+namespace {
+
+using extractor::ResultPage;
+using extractor::ResultView;
+using extractor::ResultWindow;
+using testing_support::Exists;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+using window_testing::AcceptNextMessage;
+using window_testing::Shown;
+using window_testing::WhenModal;
+
+// Takes the URLs the desktop is asked to open, in place of the desktop.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened << url; }
+};
+
+// What the file dialog showed when it opened.
+struct DialogSeen {
+  QStringList filters;
+  QString name;
+  QString folder;
+};
+
+// Handles the next file dialog: records it, then types `choice` and confirms it, or cancels
+// when it is empty.
+void AnswerFileDialog(DialogSeen& seen, const QString& choice) {
+  WhenModal([&seen, choice](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    seen.filters = dialog->nameFilters();
+    seen.name = name->text();
+    seen.folder = dialog->directory().absolutePath();
+    if (choice.isEmpty()) {
+      dialog->reject();
+      return;
+    }
+    name->setText(choice);  // as if typed
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+}
+
+QStringList Column(const QAbstractItemModel& model, int column = 0) {
+  QStringList cells;
+  for (int row = 0; row < model.rowCount(); ++row)
+    cells << model.index(row, column).data().toString();
+  return cells;
+}
+
+class ResultWindowTest : public testing::Test {
+ protected:
+  void TearDown() override {
+    EXPECT_EQ(window_testing::PendingAnswers(), 0u) << "a dialog the test expected was not shown";
+    window_testing::ForgetAnswers();
+  }
+
+  ResultWindow& Open(std::shared_ptr<engine::RunResult> result = nullptr) {
+    window = std::make_unique<ResultWindow>(result ? result : SampleResult(dir.File("out.txt")));
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    return *window;
+  }
+  // Makes the window the active one, as the keyboard's shortcuts need.
+  void Activate() {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  template <typename T>
+  T* Get(const char* name, QWidget* parent = nullptr) {
+    T* child = (parent ? parent : window.get())->findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+  QPushButton* Button(const char* name) { return Get<QPushButton>(name); }
+  ResultPage* Page(int index) { return window->page(index); }
+  QComboBox* Filter(int page) { return Get<QComboBox>("filterBox", Page(page)); }
+  QString Path(const std::string& name) { return QString::fromStdString(dir.File(name)); }
+
+  // The table of `page` with `row`'s cells from `left` to `right` selected.
+  void Select(QTableView* table, int top, int left, int bottom, int right) {
+    table->selectionModel()->select(
+        QItemSelection(table->model()->index(top, left), table->model()->index(bottom, right)),
+        QItemSelectionModel::ClearAndSelect);
+  }
+
+  testing_support::TempDir dir;
+  std::unique_ptr<ResultWindow> window;
+};
+
+TEST_F(ResultWindowTest, ATabPerBoxNamedByItsCaptionWithItsCounts) {
+  auto result = SampleResult();
+  result->tabs[1].caption = "R&D Ďelta";
+  Open(result);
+  EXPECT_EQ(window->windowTitle(), "Result");
+  EXPECT_TRUE(window->isWindow());
+  EXPECT_FALSE(window->isModal());
+  auto* tabs = Get<QTabWidget>("tabs");
+  ASSERT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->tabText(0), "CNTY");
+  EXPECT_EQ(tabs->tabText(1), "R&&D Ďelta");  // drawn "R&D Ďelta", with no shortcut
+  EXPECT_EQ(Get<QLabel>("countsLabel", Page(0))->text(),
+            "CNTY: 2 of 5 confirmed, 3 worked, 2 needed");
+  EXPECT_EQ(Get<QLabel>("countsLabel", Page(1))->text(), "USER2: 1 confirmed, 1 worked");
+  // In the order the run wrote them.
+  EXPECT_EQ(Column(*Page(0)->valueTable()->model()),
+            (QStringList{"Alpha", "Beta, \"the second\"", "Ďelta", "Epsilon", "Zeta"}));
+  EXPECT_EQ(Page(0)->valueTable()->model()->columnCount(), 9);
+}
+
+TEST_F(ResultWindowTest, ItsSizesFitASmallScreenAtOneAndAHalfTimes) {
+  Open();
+  for (QSize size : {window->size(), window->minimumSize(), ResultWindow::DefaultSize()}) {
+    EXPECT_LE(size.width(), 680);
+    EXPECT_LE(size.height(), 500);
+  }
+  EXPECT_EQ(window->size(), ResultWindow::DefaultSize());
+  EXPECT_GT(window->minimumSize().width(), 0);
+}
+
+TEST_F(ResultWindowTest, NeededIsOfferedForAnAwardWithAListOnly) {
+  Open();
+  QComboBox* filter = Filter(0);
+  ASSERT_EQ(filter->count(), 4);
+  EXPECT_EQ(filter->itemText(0), "All");
+  EXPECT_EQ(filter->itemText(1), "Needed");
+  EXPECT_EQ(filter->itemText(2), "Worked only");
+  EXPECT_EQ(filter->itemText(3), "Confirmed");
+  auto enabled = [](QComboBox* box, int row) {
+    return qobject_cast<QStandardItemModel*>(box->model())->item(row)->isEnabled();
+  };
+  for (int row = 0; row < 4; ++row)
+    EXPECT_TRUE(enabled(Filter(0), row)) << row;
+  EXPECT_FALSE(enabled(Filter(1), 1));
+  EXPECT_TRUE(enabled(Filter(1), 2));
+}
+
+TEST_F(ResultWindowTest, TheFilterChangesTheRowsOfTheTableAndTheGrid) {
+  Open();
+  struct Case {
+    int index;
+    QStringList values;
+    QString workedOn40m;
+  };
+  const Case cases[] = {
+      {1, {"Gamma", "Epsilon"}, "0"},
+      {2, {"Beta, \"the second\"", "Zeta"}, "2"},
+      {3, {"Alpha", "Ďelta"}, "1"},
+      {0, {"Alpha", "Beta, \"the second\"", "Ďelta", "Epsilon", "Zeta"}, "3"},
+  };
+  for (const Case& c : cases) {
+    Filter(0)->setCurrentIndex(c.index);
+    EXPECT_EQ(Column(*Page(0)->valueTable()->model()), c.values) << c.index;
+    EXPECT_EQ(Column(*Page(0)->bandGrid()->model()), c.values) << c.index;
+    EXPECT_EQ(Page(0)->bandTotals()->model()->index(0, 2).data().toString(), c.workedOn40m);
+  }
+  // The keyboard chooses too.
+  Filter(0)->setFocus();
+  QTest::keyClick(Filter(0), Qt::Key_Down);
+  EXPECT_EQ(Page(0)->view(), ResultView::kNeeded);
+}
+
+TEST_F(ResultWindowTest, AHeadersClicksSortAscendingThenDescendingThenAsTheSponsor) {
+  Open();
+  QTableView* table = Page(0)->valueTable();
+  QHeaderView* header = table->horizontalHeader();
+  auto click = [&](int column) {
+    const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+  };
+  const QString beta = "Beta, \"the second\"";
+  click(2);  // Contacts
+  EXPECT_EQ(Column(*table->model()), (QStringList{"Epsilon", "Zeta", "Ďelta", "Alpha", beta}));
+  click(2);
+  EXPECT_EQ(Column(*table->model()), (QStringList{beta, "Alpha", "Ďelta", "Zeta", "Epsilon"}));
+  click(2);
+  EXPECT_EQ(Column(*table->model()), (QStringList{"Alpha", beta, "Ďelta", "Epsilon", "Zeta"}));
+  EXPECT_EQ(header->sortIndicatorSection(), -1);
+}
+
+TEST_F(ResultWindowTest, BandSlotsShowTheGridWithItsCountsUnderIt) {
+  Open();
+  auto* views = Get<QTabWidget>("views", Page(0));
+  ASSERT_EQ(views->count(), 2);
+  EXPECT_EQ(views->tabText(0), "&Table");
+  EXPECT_EQ(views->tabText(1), "&Band slots");
+  EXPECT_FALSE(Page(0)->showsGrid());
+  views->setCurrentIndex(1);
+  EXPECT_TRUE(Page(0)->showsGrid());
+  EXPECT_TRUE(Page(0)->bandGrid()->isVisible());
+  EXPECT_TRUE(Page(0)->bandTotals()->isVisible());
+  EXPECT_FALSE(Page(0)->valueTable()->isVisible());
+  const QAbstractItemModel& grid = *Page(0)->bandGrid()->model();
+  QStringList headers;
+  for (int column = 0; column < grid.columnCount(); ++column)
+    headers << grid.headerData(column, Qt::Horizontal).toString();
+  EXPECT_EQ(headers, (QStringList{"Value", "80m", "40m", "20m", "10m"}));
+  EXPECT_EQ(grid.index(0, 3).data().toString(), "C");
+  EXPECT_EQ(grid.index(0, 2).data().toString(), "W");
+  QTableView* totals = Page(0)->bandTotals();
+  EXPECT_EQ(totals->model()->index(1, 0).data().toString(), "Confirmed");
+  EXPECT_EQ(totals->model()->index(1, 3).data().toString(), "2");
+  // Under their bands.
+  for (int column = 0; column < grid.columnCount(); ++column) {
+    EXPECT_EQ(totals->columnViewportPosition(column),
+              Page(0)->bandGrid()->columnViewportPosition(column))
+        << column;
+  }
+  EXPECT_EQ(totals->mapTo(window.get(), QPoint()).x(),
+            Page(0)->bandGrid()->mapTo(window.get(), QPoint()).x());
+}
+
+TEST_F(ResultWindowTest, SaveAsCsvWritesTheTableAsShown) {
+  Open();
+  Filter(0)->setCurrentIndex(2);  // worked only
+  Page(0)->valueTable()->sortByColumn(2, Qt::DescendingOrder);
+  DialogSeen seen;
+  AnswerFileDialog(seen, Path("worked"));
+  Button("saveButton")->click();
+  EXPECT_EQ(seen.filters, QStringList{"CSV files (*.csv)"});
+  EXPECT_EQ(seen.name, "CNTY.csv");  // after the box, in the output file's folder
+  EXPECT_EQ(seen.folder, QDir(Path("")).absolutePath());
+  ASSERT_TRUE(Exists(dir.File("worked.csv")));  // ".csv" added to a name without a dot
+  const CsvRows expected = {
+      {"Value", "Status", "Contacts", "First call", "First date", "First band", "First mode",
+       "Confirmed by", "Calls to chase"},
+      {"Beta, \"the second\"", "Worked", "12", "DL1XYZ", "2023-03-15", "40m", "SSB", "",
+       "DL1XYZ, F5AAA"},
+      {"Zeta", "Worked", "1", "W1AW", "2023-03-15", "40m", "CW", "", "W1AW"},
+  };
+  EXPECT_EQ(ReadCsv(ReadFile(dir.File("worked.csv"))), expected);
+
+  // The grid as shown, offered in the folder saved in last; a name with a dot is kept.
+  Page(0)->showGrid(true);
+  Filter(0)->setCurrentIndex(3);  // confirmed
+  AnswerFileDialog(seen, Path("grid.txt"));
+  Button("saveButton")->click();
+  EXPECT_EQ(seen.name, "CNTY band slots.csv");
+  const CsvRows grid = {
+      {"Value", "80m", "40m", "20m", "10m"},
+      {"Alpha", "", "W", "C", ""},
+      {"Ďelta", "", "", "C", "C"},
+  };
+  EXPECT_EQ(ReadCsv(ReadFile(dir.File("grid.txt"))), grid);
+
+  // A cancelled dialog writes nothing.
+  AnswerFileDialog(seen, "");
+  Button("saveButton")->click();
+  EXPECT_EQ(QDir(Path("")).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(ResultWindowTest, ASaveThatFailsSaysWhereAndLeavesTheFolder) {
+  Open();
+  DialogSeen seen;
+  AnswerFileDialog(seen, Path("missing/list.csv"));
+  Shown shown;
+  AcceptNextMessage(shown);
+  Button("saveButton")->click();
+  EXPECT_EQ(shown.caption, "Error");
+  EXPECT_EQ(shown.icon, QMessageBox::Critical);
+  EXPECT_TRUE(shown.text.contains(QDir::toNativeSeparators(Path("missing/list.csv"))))
+      << shown.text.toStdString();
+  EXPECT_FALSE(Exists(dir.File("missing")));
+}
+
+TEST_F(ResultWindowTest, AnAddedExtensionAsksBeforeReplacingAFile) {
+  Open();
+  WriteFile(dir.File("kept.csv"), "before");
+  DialogSeen seen;
+  AnswerFileDialog(seen, Path("kept"));
+  QString asked;
+  WhenModal([&asked](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    asked = box->text();
+    box->button(QMessageBox::No)->click();
+  });
+  Button("saveButton")->click();
+  EXPECT_TRUE(asked.contains("kept.csv")) << asked.toStdString();
+  EXPECT_EQ(ReadFile(dir.File("kept.csv")), "before");
+}
+
+TEST_F(ResultWindowTest, CopyPutsTheSelectionOnTheClipboardAsTabSeparatedText) {
+  Open();
+  Activate();
+  QPushButton* copy = Button("copyButton");
+  EXPECT_FALSE(copy->isEnabled());  // nothing selected yet
+  QTableView* table = Page(0)->valueTable();
+  Select(table, 0, 0, 1, 2);
+  EXPECT_TRUE(copy->isEnabled());
+  const QString expected = "Alpha\tConfirm.\t5\nBeta, \"the second\"\tWorked\t12\n";
+  QGuiApplication::clipboard()->clear();
+  copy->click();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+
+  // Ctrl+C in the table copies the same; cells not selected between those that are stay empty.
+  table->selectionModel()->select(table->model()->index(2, 8), QItemSelectionModel::Select);
+  QGuiApplication::clipboard()->clear();
+  table->setFocus();
+  QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            "Alpha\tConfirm.\t5\t\t\t\t\t\t\n"
+            "Beta, \"the second\"\tWorked\t12\t\t\t\t\t\t\n"
+            "\t\t\t\t\t\t\t\t\n");
+
+  // And the grid's selection when the grid is shown.
+  Page(0)->showGrid(true);
+  Select(Page(0)->bandGrid(), 0, 0, 0, 3);
+  QTest::keyClick(Page(0)->bandGrid(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Alpha\t\tW\tC\n");
+}
+
+TEST_F(ResultWindowTest, OpenTheOutputFileAsksTheDesktop) {
+  UrlCatcher catcher;
+  QDesktopServices::setUrlHandler("file", &catcher, "open");
+  Open();
+  Button("openButton")->click();
+  QDesktopServices::unsetUrlHandler("file");
+  EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(Path("out.txt"))});
+
+  Open(SampleResult(""));
+  EXPECT_FALSE(Button("openButton")->isEnabled());
+}
+
+TEST_F(ResultWindowTest, EscapeAndCloseCloseIt) {
+  for (bool escape : {true, false}) {
+    Open();
+    Activate();
+    if (escape) {
+      Page(0)->valueTable()->setFocus();
+      QTest::keyClick(Page(0)->valueTable(), Qt::Key_Escape);
+    } else {
+      Button("closeButton")->click();
+    }
+    EXPECT_FALSE(window->isVisible()) << escape;
+  }
+}
+
+TEST_F(ResultWindowTest, TabGoesThroughTheControlsInOrder) {
+  Open();
+  Activate();
+  Select(Page(0)->valueTable(), 0, 0, 0, 0);  // so that Copy is enabled
+  auto* tabs = Get<QTabWidget>("tabs");
+  tabs->tabBar()->setFocus();
+  auto sequence = [&] {
+    std::vector<QWidget*> seen = {QApplication::focusWidget()};
+    for (int i = 0; i < 8; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      seen.push_back(QApplication::focusWidget());
+    }
+    return seen;
+  };
+  QWidget* tabBar = tabs->tabBar();
+  QWidget* viewBar = Get<QTabWidget>("views", Page(0))->tabBar();
+  const std::vector<QWidget*> table = {tabBar,
+                                       Filter(0),
+                                       viewBar,
+                                       Page(0)->valueTable(),
+                                       Button("saveButton"),
+                                       Button("copyButton"),
+                                       Button("openButton"),
+                                       Button("closeButton"),
+                                       tabBar};
+  EXPECT_EQ(sequence(), table);
+  Page(0)->showGrid(true);
+  tabs->tabBar()->setFocus();
+  std::vector<QWidget*> grid = table;
+  grid[3] = Page(0)->bandGrid();
+  grid[5] = Button("openButton");  // nothing selected in the grid: Copy is skipped
+  grid[6] = Button("closeButton");
+  grid[7] = tabBar;
+  grid[8] = Filter(0);
+  EXPECT_EQ(sequence(), grid);
+}
+
+TEST_F(ResultWindowTest, ALargeResultOpensAndFiltersQuickly) {
+  QElapsedTimer timer;
+  timer.start();
+  Open(LargeResult(100000));
+  Page(0)->showGrid(true);
+  Filter(0)->setCurrentIndex(1);
+  Filter(0)->setCurrentIndex(0);
+  Page(0)->showGrid(false);
+  QCoreApplication::processEvents();
+  EXPECT_LT(timer.elapsed(), 8000);
+  EXPECT_EQ(Page(0)->valueTable()->model()->rowCount(), 100000 - 100006 / 7);
+}
+
+}  // namespace
+}  // namespace result_testing
+
+#include "result_window_test.moc"

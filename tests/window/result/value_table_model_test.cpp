@@ -1,0 +1,120 @@
+#include "window/result/value_table_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "sample_result.h"
+#include "window/result/result_roles.h"
+
+namespace result_testing {
+namespace {
+
+using extractor::ValueTableModel;
+using Column = ValueTableModel::Column;
+
+class ValueTableModelTest : public testing::Test {
+ protected:
+  QString Text(int row, int column) const { return model.index(row, column).data().toString(); }
+  QVariant Sort(int row, int column) const {
+    return model.index(row, column).data(extractor::kSortRole);
+  }
+
+  ValueTableModel model{SampleResult(), 0};
+};
+
+TEST_F(ValueTableModelTest, ColumnsAreNamedInEnglishForTheScreenAndForCsv) {
+  const QStringList names = {"Value",      "Status",       "Contacts",
+                             "First call", "First date",   "First band",
+                             "First mode", "Confirmed by", "Calls to chase"};
+  ASSERT_EQ(model.columnCount(), names.size());
+  for (int column = 0; column < model.columnCount(); ++column) {
+    EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString(), names[column]);
+    EXPECT_EQ(model.headerData(column, Qt::Horizontal, extractor::kCsvHeaderRole).toString(),
+              names[column]);
+  }
+}
+
+TEST_F(ValueTableModelTest, EveryRowOfTheTabInItsOrder) {
+  ASSERT_EQ(model.rowCount(), 6);
+  QStringList values;
+  for (int row = 0; row < model.rowCount(); ++row)
+    values << Text(row, Column::kValue);
+  EXPECT_EQ(values,
+            (QStringList{"Alpha", "Beta, \"the second\"", "Gamma", "Ďelta", "Epsilon", "Zeta"}));
+  EXPECT_EQ(ValueTableModel(SampleResult(), 1).rowCount(), 2);
+}
+
+TEST_F(ValueTableModelTest, CellsShowWhatTheRunKept) {
+  struct Case {
+    int row;
+    Column column;
+    QString text;
+  };
+  const Case cases[] = {
+      {0, Column::kStatus, "Confirm."},  // the word the output writes
+      {1, Column::kStatus, "Worked"},
+      {2, Column::kStatus, "Needed"},
+      {0, Column::kContacts, "5"},
+      {2, Column::kContacts, "0"},
+      {0, Column::kFirstCall, "K1ABC"},
+      {0, Column::kFirstDate, "2024-01-02"},  // eight digits: YYYY-MM-DD
+      {3, Column::kFirstDate, "2022"},        // else as logged
+      {0, Column::kFirstBand, "20m"},
+      {1, Column::kFirstMode, "SSB"},
+      {0, Column::kConfirmedBy, "QSL card, LoTW"},
+      {3, Column::kConfirmedBy, "eQSL"},
+      {1, Column::kConfirmedBy, ""},
+      {1, Column::kChase, "DL1XYZ, F5AAA"},
+      {0, Column::kChase, ""},
+      // A needed item has no contact.
+      {2, Column::kFirstCall, ""},
+      {2, Column::kFirstDate, ""},
+      {2, Column::kFirstBand, ""},
+      {2, Column::kFirstMode, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Text(c.row, c.column), c.text) << c.row << " " << c.column;
+  }
+  EXPECT_EQ(model.index(0, Column::kFirstDate).data(Qt::ToolTipRole).toString(),
+            "2024-01-02 at 12:34");
+  EXPECT_EQ(model.index(1, Column::kFirstDate).data(Qt::ToolTipRole).toString(),
+            "2023-03-15 at 08:00:00");
+}
+
+TEST_F(ValueTableModelTest, AStatusWithoutItsWordIsNamed) {
+  auto result = SampleResult();
+  for (engine::ResultRow& row : result->tabs[0].rows)
+    row.statusWord.clear();
+  ValueTableModel unnamed(result, 0);
+  EXPECT_EQ(unnamed.index(0, Column::kStatus).data().toString(), "Confirmed");
+  EXPECT_EQ(unnamed.index(1, Column::kStatus).data().toString(), "Worked");
+  EXPECT_EQ(unnamed.index(2, Column::kStatus).data().toString(), "Needed");
+}
+
+TEST_F(ValueTableModelTest, SortKeys) {
+  // The value by the sponsor's order; the status confirmed, worked, needed; the contacts as
+  // numbers; the first contact by date and time; the rest by their text.
+  for (int row = 0; row < model.rowCount(); ++row)
+    EXPECT_EQ(Sort(row, Column::kValue).toInt(), row);
+  EXPECT_LT(Sort(0, Column::kStatus).toInt(), Sort(1, Column::kStatus).toInt());
+  EXPECT_LT(Sort(1, Column::kStatus).toInt(), Sort(2, Column::kStatus).toInt());
+  EXPECT_EQ(Sort(3, Column::kStatus).toInt(), Sort(0, Column::kStatus).toInt());
+  EXPECT_EQ(Sort(1, Column::kContacts).toLongLong(), 12);
+  EXPECT_EQ(Sort(1, Column::kFirstDate).toString(), "20230315080000");
+  EXPECT_EQ(Sort(0, Column::kFirstDate).toString(), "20240102123400");
+  EXPECT_LT(Sort(5, Column::kFirstDate).toString(), Sort(1, Column::kFirstDate).toString());
+  EXPECT_EQ(Sort(0, Column::kFirstCall).toString(), "K1ABC");
+}
+
+TEST_F(ValueTableModelTest, RowsTellTheFilterHowTheyStandAndWhetherTheyWereWritten) {
+  for (int column : {0, 4}) {
+    EXPECT_EQ(model.index(2, column).data(extractor::kStatusRole).toInt(),
+              static_cast<int>(engine::ResultStatus::kNeeded));
+    EXPECT_FALSE(model.index(2, column).data(extractor::kWrittenRole).toBool());
+    EXPECT_TRUE(model.index(4, column).data(extractor::kWrittenRole).toBool());
+  }
+}
+
+}  // namespace
+}  // namespace result_testing

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <Qt>
+
+namespace extractor {
+
+// The roles the result window's models answer beside the display text.
+enum ResultRole : int {
+  // What a column sorts by: the sponsor's order (the row's place in the run's list) for the
+  // value, a number for counts, the date and time for a contact.
+  kSortRole = Qt::UserRole,
+  // Of any cell of a row: how its value stands (engine::ResultStatus as an int) and whether the
+  // run wrote it to the output. The filter reads them.
+  kStatusRole,
+  kWrittenRole,
+  // Of a column's header: its English name, as a CSV file's header row writes it.
+  kCsvHeaderRole,
+};
+
+}  // namespace extractor

@@ -1,0 +1,177 @@
+#include "window/result/result_window.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QTableView>
+#include <QUrl>
+#include <utility>
+
+#include "ui_result_window.h"
+#include "window/common/file_names.h"
+#include "window/result/csv_text.h"
+#include "window/result/result_page.h"
+#include "window/result/tab_bar_focus.h"
+
+namespace extractor {
+
+namespace {
+
+// A tab's caption as a tab bar shows it: an ampersand is not a shortcut's mark.
+QString TabTitle(const QString& caption) {
+  return QString(caption).replace('&', "&&");
+}
+
+// A caption as a file name: without the characters that a file name can't hold.
+QString FileNameOf(const QString& caption) {
+  QString name = caption;
+  name.replace(QRegularExpression(R"([\\/:*?"<>|\x00-\x1f])"), "_");
+  name = name.trimmed();
+  return name.isEmpty() ? QStringLiteral("result") : name;
+}
+
+}  // namespace
+
+ResultWindow::ResultWindow(std::shared_ptr<const engine::RunResult> result, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      ui_(std::make_unique<Ui::ResultWindow>()),
+      result_(std::move(result)) {
+  ui_->setupUi(this);
+  resize(DefaultSize());
+  for (size_t tab = 0; tab < result_->tabs.size(); ++tab) {
+    auto* page = new ResultPage(result_, static_cast<int>(tab), ui_->tabs);
+    page->setObjectName(QString("page%1").arg(tab + 1));
+    const QString caption = QString::fromUtf8(result_->tabs[tab].caption);
+    ui_->tabs->addTab(page, TabTitle(caption.isEmpty() ? tr("Values") : caption));
+    connect(page, &ResultPage::selectionChanged, this, &ResultWindow::UpdateButtons);
+  }
+  SetUpFocusOrder();
+
+  connect(ui_->tabs, &QTabWidget::currentChanged, this, &ResultWindow::UpdateButtons);
+  connect(ui_->saveButton, &QPushButton::clicked, this, &ResultWindow::SaveCsv);
+  connect(ui_->copyButton, &QPushButton::clicked, this, &ResultWindow::CopySelection);
+  connect(ui_->openButton, &QPushButton::clicked, this, &ResultWindow::OpenOutput);
+  connect(ui_->closeButton, &QPushButton::clicked, this, &QWidget::close);
+  auto* copy = new QShortcut(QKeySequence::Copy, this);
+  connect(copy, &QShortcut::activated, this, &ResultWindow::CopySelection);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
+  ui_->openButton->setEnabled(!result_->outputPath.empty());
+  if (!result_->outputPath.empty()) {
+    ui_->openButton->setToolTip(QDir::toNativeSeparators(FileNameText(result_->outputPath)));
+  }
+  UpdateButtons();
+}
+
+ResultWindow::~ResultWindow() = default;
+
+QSize ResultWindow::DefaultSize() {
+  return {640, 460};
+}
+
+int ResultWindow::pageCount() const {
+  return ui_->tabs->count();
+}
+
+ResultPage* ResultWindow::page(int index) const {
+  return qobject_cast<ResultPage*>(ui_->tabs->widget(index));
+}
+
+ResultPage* ResultWindow::currentPage() const {
+  return qobject_cast<ResultPage*>(ui_->tabs->currentWidget());
+}
+
+void ResultWindow::SetUpFocusOrder() {
+  // The tab bar, the controls of each page (only the shown page's are reached), the buttons.
+  QWidget* previous = TabBarInFocusChain(ui_->tabs);
+  for (int index = 0; index < pageCount(); ++index) {
+    for (QWidget* control : page(index)->FocusOrder()) {
+      setTabOrder(previous, control);
+      previous = control;
+    }
+  }
+  for (QWidget* button : {ui_->saveButton, ui_->copyButton, ui_->openButton, ui_->closeButton}) {
+    setTabOrder(previous, button);
+    previous = button;
+  }
+}
+
+void ResultWindow::UpdateButtons() {
+  ResultPage* shown = currentPage();
+  ui_->saveButton->setEnabled(shown != nullptr);
+  ui_->copyButton->setEnabled(shown != nullptr && shown->hasSelection());
+}
+
+QString ResultWindow::SuggestedPath() const {
+  const ResultPage* shown = currentPage();
+  const QString caption = FileNameOf(QString::fromUtf8(shown->tab().caption));
+  const QString name =
+      shown->showsGrid() ? tr("%1 band slots.csv").arg(caption) : tr("%1.csv").arg(caption);
+  QString folder = lastFolder_;
+  if (folder.isEmpty() && !result_->outputPath.empty()) {
+    folder =
+        QFileInfo(QDir::fromNativeSeparators(FileNameText(result_->outputPath))).absolutePath();
+  }
+  return folder.isEmpty() ? name : QDir(folder).filePath(name);
+}
+
+void ResultWindow::SaveCsv() {
+  ResultPage* shown = currentPage();
+  if (!shown) return;
+  // The platform's own dialog where there is one, as the main window's Browse.
+  QString path = QFileDialog::getSaveFileName(this, tr("Save as CSV"), SuggestedPath(),
+                                              tr("CSV files (*.csv)"));
+  if (path.isEmpty()) return;
+  if (!QFileInfo(path).fileName().contains('.')) {
+    path += ".csv";
+    // The dialog asked about the name as typed, not about this one.
+    if (QFileInfo::exists(path) &&
+        QMessageBox::question(this, tr("Save as CSV"),
+                              tr("%1 already exists.\nDo you want to replace it?")
+                                  .arg(QDir::toNativeSeparators(path))) != QMessageBox::Yes) {
+      return;
+    }
+  }
+  lastFolder_ = QFileInfo(path).absolutePath();
+  const TableText table = shown->ShownText();
+  const std::string text = CsvText(table.header, table.rows);
+  // Written beside the file and put in its place only when whole: a failed write leaves the
+  // file that was there.
+  QSaveFile file(path);
+  const bool saved = file.open(QIODevice::WriteOnly) &&
+                     file.write(text.data(), static_cast<qint64>(text.size())) ==
+                         static_cast<qint64>(text.size()) &&
+                     file.commit();
+  if (!saved) {
+    ShowError(tr("The file %1 could not be written: %2")
+                  .arg(QDir::toNativeSeparators(path), file.errorString()));
+  }
+}
+
+void ResultWindow::CopySelection() {
+  ResultPage* shown = currentPage();
+  if (!shown || !shown->hasSelection()) return;
+  QGuiApplication::clipboard()->setText(shown->SelectedText());
+}
+
+void ResultWindow::OpenOutput() {
+  if (result_->outputPath.empty()) return;
+  const QString path = FileNameText(result_->outputPath);
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::fromNativeSeparators(path)))) {
+    ShowError(tr("The output file %1 could not be opened.").arg(QDir::toNativeSeparators(path)));
+  }
+}
+
+void ResultWindow::ShowError(const QString& text) {
+  QMessageBox box(QMessageBox::Critical, tr("Error"), text, QMessageBox::Ok, this);
+  box.exec();
+}
+
+}  // namespace extractor

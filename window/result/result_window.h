@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "engine/run/run_result.h"
+
+namespace Ui {
+class ResultWindow;
+}
+
+namespace extractor {
+
+class ResultPage;
+
+// The result of a run in a window of its own, beside the main window: a tab per ticked box
+// (result_window.ui), whose values can be filtered, sorted, copied and saved as CSV, and the
+// output file opened. It keeps its copy of the result.
+class ResultWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ResultWindow(std::shared_ptr<const engine::RunResult> result, QWidget* parent = nullptr);
+  ~ResultWindow() override;
+
+  // Its size when no size was kept: small enough for a 1024 by 768 screen at 150 %.
+  static QSize DefaultSize();
+
+  const std::shared_ptr<const engine::RunResult>& result() const { return result_; }
+
+  int pageCount() const;
+  ResultPage* page(int index) const;
+  ResultPage* currentPage() const;
+
+  // Saves the current tab's table or grid as shown, as CSV, to a file the user chooses.
+  void SaveCsv();
+  // Puts the cells selected in the current tab on the clipboard, as tab-separated text.
+  void CopySelection();
+  // Opens the output file with the desktop's program for it.
+  void OpenOutput();
+
+ private:
+  void SetUpFocusOrder();
+  void UpdateButtons();
+  // Where the file dialog offers to save the current tab: the folder saved in last (else the
+  // output file's), and a name after its caption.
+  QString SuggestedPath() const;
+  void ShowError(const QString& text);
+
+  std::unique_ptr<Ui::ResultWindow> ui_;
+  std::shared_ptr<const engine::RunResult> result_;
+  QString lastFolder_;
+};
+
+}  // namespace extractor

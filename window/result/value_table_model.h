@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <memory>
+
+#include "engine/run/run_result.h"
+
+namespace extractor {
+
+// The values of one box of a run, a row each in the sponsor's order, with what the run kept of
+// their contacts.
+class ValueTableModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  enum Column {
+    kValue,
+    kStatus,
+    kContacts,
+    kFirstCall,
+    kFirstDate,
+    kFirstBand,
+    kFirstMode,
+    kConfirmedBy,
+    kChase,
+    kColumnCount
+  };
+
+  // The model of `result`'s tab number `tab`, which it keeps alive.
+  ValueTableModel(std::shared_ptr<const engine::RunResult> result, int tab,
+                  QObject* parent = nullptr);
+
+  // A column's English name, as a CSV header row writes it.
+  static const char* ColumnName(int column);
+
+  const engine::ResultTab& tab() const;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
+
+ private:
+  QString Text(const engine::ResultRow& row, int column) const;
+  QVariant SortKey(const engine::ResultRow& row, int rowIndex, int column) const;
+
+  std::shared_ptr<const engine::RunResult> result_;
+  int tab_;
+};
+
+}  // namespace extractor
