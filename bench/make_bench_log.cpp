@@ -2,7 +2,8 @@
 // field a line with LF line ends, or the same records in ADIF's XML form (ADX, one record a line,
 // declared ISO-8859-1 since some values are not UTF-8), or one record a line with the fields of
 // the common awards too (STATE, CQZ, ITUZ, IOTA, VUCC_GRIDS, POTA_REF, SOTA_REF, WWFF_REF,
-// DARC_DOK, PFX). Usage: make_bench_log RECORDS record|field|adx|awards OUTPUT
+// DARC_DOK, PFX), or (chase) 100,000 values of a typed field worked ten times each, never
+// confirmed. Usage: make_bench_log RECORDS record|field|adx|awards|chase OUTPUT
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -111,15 +112,31 @@ std::vector<Field> Record(Random& r, long i, bool awards) {
 
 }  // namespace
 
+// A contact of the chase log: the value `i` modulo 100,000 of a typed field, from a call of its
+// own, never confirmed.
+std::vector<Field> ChaseRecord(Random& r, long i) {
+  char call[16];
+  std::snprintf(call, sizeof call, "W%ld%c%c", i % 100, 'A' + static_cast<int>(r.Below(26)),
+                'A' + static_cast<int>(r.Below(26)));
+  return {Field{"CALL", call},
+          Field{"QSO_DATE", "20" + std::to_string(10 + r.Below(15)) + "0615", "D"},
+          Field{"TIME_ON", "1234" + std::to_string(10 + r.Below(50))},
+          Field{"BAND", kBands[r.Below(10)]},
+          Field{"MODE", kModes[r.Below(5)]},
+          Field{"DXCC", "291"},
+          Field{"APP_BENCH_VALUE", "V" + std::to_string(i % 100000)}};
+}
+
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::fprintf(stderr, "usage: %s RECORDS record|field|adx|awards OUTPUT\n", argv[0]);
+    std::fprintf(stderr, "usage: %s RECORDS record|field|adx|awards|chase OUTPUT\n", argv[0]);
     return 2;
   }
   const long records = std::atol(argv[1]);
   const bool oneFieldALine = std::string(argv[2]) == "field";
   const bool adx = std::string(argv[2]) == "adx";
   const bool awards = std::string(argv[2]) == "awards";
+  const bool chase = std::string(argv[2]) == "chase";
   std::FILE* out = std::fopen(argv[3], "wb");
   if (!out) {
     std::perror(argv[3]);
@@ -144,7 +161,7 @@ int main(int argc, char** argv) {
         line += field.Adx();
       line += "</RECORD>\r\n";
     } else {
-      for (const Field& field : Record(r, i, awards)) {
+      for (const Field& field : chase ? ChaseRecord(r, i) : Record(r, i, awards)) {
         line += field.Adi();
         line += oneFieldALine ? eol : " ";
       }

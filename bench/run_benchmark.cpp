@@ -9,7 +9,7 @@
 // over the twin is measured too, as a ratio to the run over the record log.
 //
 // Usage: run_benchmark RECORD_LOG FIELD_LOG WORK_DIR [benchmark flags]
-//        run_benchmark --headless-only LOG OUTPUT
+//        run_benchmark --headless-only LOG OUTPUT [AWARD [AWARD [AWARD]]]
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -54,9 +54,11 @@ long CountLineFeeds(const std::string& path) {
 // The peak resident memory, in MB, of a process that only runs the conversion. The child reports
 // its own high-water mark: the one the system keeps for a finished child can carry the parent's
 // from before the child's exec.
-double PeakRssOfHeadlessRun(const std::string& log, const std::string& output) {
+double PeakRssOfHeadlessRun(const std::string& log, const std::string& output,
+                            const std::string& award = "") {
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  const std::string command = "'" + self + "' --headless-only '" + log + "' '" + output + "'";
+  const std::string command =
+      "'" + self + "' --headless-only '" + log + "' '" + output + "' '" + award + "'";
   std::FILE* child = popen(command.c_str(), "r");
   if (!child) return -1;
   double kb = -1;
@@ -145,8 +147,11 @@ PairedRuns PairedRunsOf(First first, Second second, int pairs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::string(argv[1]) == "--headless-only") {
-    HeadlessRun(argv[2], argv[3]);
+  if (argc >= 4 && argc <= 7 && std::string(argv[1]) == "--headless-only") {
+    std::array<std::string, 3> awards;
+    for (int box = 0; box < 3 && 4 + box < argc; ++box)
+      awards[box] = argv[4 + box];
+    HeadlessRun(argv[2], argv[3], "", "", awards);
     std::printf("%ld\n", PeakRssKb());
     return 0;
   }
@@ -314,6 +319,13 @@ int main(int argc, char** argv) {
         "award log: WAS WAZ USACA with List needed / without, median of nine alternating pairs: "
         "%.2f x (%.0f ms / %.0f ms)\n",
         needed.ratio, needed.firstMs, needed.secondMs);
+  }
+  // 100,000 distinct values of a typed field, each given by ten contacts of its own, none
+  // confirmed: the run keeps ten calls to chase for every value.
+  const std::string chaseLog = std::string(argv[3]) + "/log-chase.adi";
+  if (std::filesystem::exists(chaseLog)) {
+    std::printf("chase log: 100000 values worked ten times each: peak RSS %.0f MB\n",
+                PeakRssOfHeadlessRun(chaseLog, output, "APP_BENCH_VALUE"));
   }
   std::filesystem::remove(output);
   return 0;

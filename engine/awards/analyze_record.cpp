@@ -65,6 +65,11 @@ enum Tag {
   kMost = kCount + kMostAwardTags  // the awards' own tags follow
 };
 
+// The texts of the fixed tags, by Tag.
+constexpr std::string_view kTagTexts[] = {
+    kLoggerCntyTag, kCntyTag, kUser2Tag, kUser3Tag,   kQslRcvdTag, kLotwRcvdTag, kEqslRcvdTag,
+    kBandTag,       kFreqTag, kModeTag,  kSubmodeTag, kCallTag,    kDateTag,     kTimeTag};
+
 // The first position of each tag, found in one pass over the record: every tag begins with "<",
 // and only the tags that the byte after a "<" can begin the rest of are compared there.
 struct TagPositions {
@@ -91,6 +96,24 @@ void FieldValue(std::string_view record, std::string_view tag, size_t at, std::s
 std::optional<std::string_view> PlainValue(std::string_view record, std::string_view tag,
                                            size_t at) {
   if (at == kNotFound) return std::nullopt;
+  // Most lengths are one or two digits and a ">": read at once.
+  const size_t digits = at + tag.size();
+  const auto digit = [&](size_t i) {
+    return i < record.size() && record[i] >= '0' && record[i] <= '9';
+  };
+  if (digit(digits) && digits + 1 < record.size()) {
+    size_t end = digits + 1, size = static_cast<size_t>(record[digits] - '0');
+    if (digit(end)) size = 10 * size + static_cast<size_t>(record[end++] - '0');
+    // A type indicator of a letter or two ("<QSO_DATE:8:D>") is passed over too.
+    if (end + 2 < record.size() && record[end] == ':' && record[end + 1] != '>') {
+      end += record[end + 2] == '>' ? 2 : end + 3 < record.size() && record[end + 3] == '>' ? 3 : 0;
+    }
+    if (end < record.size() && record[end] == '>') {
+      const size_t from = end + 1;
+      if (size == 0 || from >= record.size()) return std::string_view();
+      return record.substr(from, size);
+    }
+  }
   const FieldLength length = ReadFieldLength(record, at, tag.size());
   if (!length.size) return std::nullopt;
   if (*length.size <= 0 || length.valueStart >= record.size()) return std::string_view();
@@ -141,18 +164,49 @@ unsigned Sources(std::string_view record, const TagPositions& tags, const Conver
 
 // A field's value trimmed of blanks; empty when it is absent or its length is no number.
 std::string_view TrimmedValue(std::string_view record, std::string_view tag, size_t at) {
-  return TrimmedBlanks(PlainValue(record, tag, at).value_or(std::string_view()));
+  const std::string_view value = PlainValue(record, tag, at).value_or(std::string_view());
+  if (!value.empty() && value.front() > ' ' && value.back() > ' ') return value;
+  return TrimmedBlanks(value);
 }
 
-// What the result keeps of the contact: its call, date, time, band and mode.
-SeenContact Seen(std::string_view record, const TagPositions& tags, unsigned sources) {
+// Where the tag of `matcher` first stands in `record`, or kNotFound.
+size_t FindTag(std::string_view record, const TagMatcher& matcher) {
+  size_t found = kNotFound;
+  ForEachByte(record.data(), record.size(), '<', [&](size_t pos) {
+    if (matcher.At(record.data() + pos, record.size() - pos)) found = pos;
+    return found == kNotFound;
+  });
+  return found;
+}
+
+// A field of a record: where the scan found its tag, or, when the scan did not look for it
+// (most contacts never need it), looked for when it is read.
+struct LazyField {
+  std::string_view record;
+  Tag tag;
+  size_t at;
+  bool scanned;
+
+  size_t Position() const { return scanned ? at : FindTag(record, kMatchers[tag]); }
+  static std::string_view Read(const void* self) {
+    const auto* field = static_cast<const LazyField*>(self);
+    return TrimmedValue(field->record, kTagTexts[field->tag], field->Position());
+  }
+};
+
+// What the result keeps of the contact: its date, time and band at once; its call and mode
+// (`call`, `mode`, which must outlive it) when it is kept.
+SeenContact Seen(std::string_view record, const TagPositions& tags, unsigned sources,
+                 const LazyField& call, const LazyField& mode, const LazyField& freq) {
   SeenContact seen;
-  seen.call = TrimmedValue(record, kCallTag, tags.at[kCall]);
   seen.when.date = ContactDate(TrimmedValue(record, kDateTag, tags.at[kDate]));
   seen.when.time = ContactTimeOfDay(TrimmedValue(record, kTimeTag, tags.at[kTime]));
-  seen.band = BandIndexOf(PlainValue(record, kBandTag, tags.at[kBand]),
-                          PlainValue(record, kFreqTag, tags.at[kFreq]));
-  seen.mode = TrimmedValue(record, kModeTag, tags.at[kMode]);
+  const std::optional<std::string_view> band = PlainValue(record, kBandTag, tags.at[kBand]);
+  seen.band = band && !TrimmedBlanks(*band).empty()
+                  ? BandIndexOf(band, std::nullopt)
+                  : BandIndexOf(std::nullopt, PlainValue(record, kFreqTag, freq.Position()));
+  seen.call = LazyText(&LazyField::Read, &call);
+  seen.mode = LazyText(&LazyField::Read, &mode);
   seen.sources = sources;
   return seen;
 }
@@ -190,8 +244,9 @@ RecordAnalyzer::RecordAnalyzer(const ConversionState& state)
       awardTags_.push_back(std::make_unique<TagMatcher>(awardTexts_.back()));
     }
   }
-  // The result keeps each contact's band and mode, whatever the filters.
-  const bool modes = filter_.filtersMode();
+  // The result reads each contact's date, time and band, whatever the filters; its call, mode
+  // and frequency (without a band) only when it keeps them.
+  const bool bands = filter_.filtersBand(), modes = filter_.filtersMode();
   const bool needed[kCount] = {logger[0],
                                logger[0],
                                logger[1],
@@ -200,10 +255,10 @@ RecordAnalyzer::RecordAnalyzer(const ConversionState& state)
                                state_.confirmByLotw,
                                state_.confirmByEqsl,
                                true,
-                               true,
-                               true,
+                               bands,
                                modes,
-                               true,
+                               modes,
+                               false,
                                true,
                                true,
                                !state_.allEntities};
@@ -282,7 +337,11 @@ bool RecordAnalyzer::Analyze(AwardList& list, std::string_view text, bool tailFo
   for (int box = 0; box < 3 && !any; ++box)
     any = !single_[box].empty() || !values_[box].empty();
   if (!any) return true;
-  const SeenContact seen = Seen(record, tags, sources);
+  const auto field = [&](Tag tag) {
+    return LazyField{record, tag, tags.at[tag], (wanted_ & (1u << tag)) != 0};
+  };
+  const LazyField call = field(kCall), mode = field(kMode), freq = field(kFreq);
+  const SeenContact seen = Seen(record, tags, sources, call, mode, freq);
 
   // While every box counts its default, one list as of old; otherwise each box's lines begin
   // with its number, so that its list stays apart from the others.

@@ -1,7 +1,10 @@
 #include "engine/awards/band_mode.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/base/text.h"
 
@@ -116,9 +119,12 @@ const ModeEntry* FindMode(std::string_view name) {
 
 // The value without the blanks around it.
 std::string_view Trimmed(std::string_view value) {
-  const size_t first = value.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return value.substr(first, value.find_last_not_of(" \t") - first + 1);
+  size_t first = 0, end = value.size();
+  while (first < end && (value[first] == ' ' || value[first] == '\t'))
+    ++first;
+  while (end > first && (value[end - 1] == ' ' || value[end - 1] == '\t'))
+    --end;
+  return value.substr(first, end - first);
 }
 
 // A frequency in MHz written as a decimal number ("14.074"); nothing when it is not one.
@@ -168,10 +174,46 @@ ModeGroup GroupOf(std::string_view mode, std::string_view submode) {
   return ModeGroup::kDigital;
 }
 
+// A band's name of at most eight bytes in lower case, as one word; 0 for a longer one.
+std::uint64_t BandKey(std::string_view name) {
+  if (name.size() > 8 || name.empty()) return 0;
+  std::uint64_t word = 0;
+  std::memcpy(&word, name.data(), name.size());
+  // A to Z to lower case, all bytes at once (as the award list folds its keys).
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+  const std::uint64_t low = word & ~kHigh;
+  const std::uint64_t fromA = low + (0x80 - 'A') * kOnes, beyondZ = low + (0x80 - 'Z' - 1) * kOnes;
+  return word | ((fromA & ~beyondZ & ~word & kHigh) >> 2);
+}
+
 int BandIndexOf(std::optional<std::string_view> band, std::optional<std::string_view> freq) {
   if (band && !Trimmed(*band).empty()) {
-    const Band* found = FindBand(Trimmed(*band));
-    return found ? static_cast<int>(found - kBands) : -1;
+    // The bands by their keys in a table of 128 places, each band at the place its key's hash
+    // gives or after it.
+    struct Place {
+      std::uint64_t key = 0;
+      int band = -1;
+    };
+    constexpr auto hash = [](std::uint64_t key) {
+      return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 57);
+    };
+    static const auto table = [&] {
+      std::array<Place, 128> t{};
+      for (size_t i = 0; i < std::size(kBands); ++i) {
+        const std::uint64_t key = BandKey(kBands[i].name);
+        size_t at = hash(key);
+        while (t[at].band >= 0)
+          at = (at + 1) % t.size();
+        t[at] = {key, static_cast<int>(i)};
+      }
+      return t;
+    }();
+    const std::uint64_t key = BandKey(Trimmed(*band));
+    if (key == 0) return -1;
+    for (size_t at = hash(key);; at = (at + 1) % table.size()) {
+      if (table[at].band < 0) return -1;
+      if (table[at].key == key) return table[at].band;
+    }
   }
   if (!freq) return -1;
   const std::optional<double> mhz = Megahertz(*freq);

@@ -2,36 +2,42 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace engine {
 namespace {
 
-bool AllDigits(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::uint32_t Number(std::string_view digits) {
+// The number that `text` (at most eight bytes) writes in decimal digits, the first one highest;
+// nothing when it holds anything else.
+std::optional<std::uint32_t> Digits(std::string_view text) {
   std::uint32_t n = 0;
-  for (const char c : digits)
-    n = n * 10 + static_cast<std::uint32_t>(c - '0');
+  unsigned bad = 0;
+  for (const char c : text) {
+    const unsigned d = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
+    bad |= d > 9;
+    n = n * 10 + d;
+  }
+  if (bad) return std::nullopt;
   return n;
 }
 
 }  // namespace
 
 std::uint32_t ContactDate(std::string_view text) {
-  if (text.size() != 8 || !AllDigits(text)) return ContactTime::kNone;
-  const std::uint32_t month = Number(text.substr(4, 2)), day = Number(text.substr(6, 2));
+  const std::optional<std::uint32_t> n = text.size() == 8 ? Digits(text) : std::nullopt;
+  if (!n) return ContactTime::kNone;
+  const std::uint32_t month = *n / 100 % 100, day = *n % 100;
   if (month < 1 || month > 12 || day < 1 || day > 31) return ContactTime::kNone;
-  return Number(text);
+  return *n;
 }
 
 std::uint32_t ContactTimeOfDay(std::string_view text) {
-  if ((text.size() != 4 && text.size() != 6) || !AllDigits(text)) return ContactTime::kNone;
-  const std::uint32_t hours = Number(text.substr(0, 2)), minutes = Number(text.substr(2, 2));
-  const std::uint32_t seconds = text.size() == 6 ? Number(text.substr(4, 2)) : 0;
-  if (hours > 23 || minutes > 59 || seconds > 59) return ContactTime::kNone;
-  return hours * 10000 + minutes * 100 + seconds;
+  if (text.size() != 4 && text.size() != 6) return ContactTime::kNone;
+  const std::optional<std::uint32_t> n = Digits(text);
+  if (!n) return ContactTime::kNone;
+  const std::uint32_t time = text.size() == 4 ? *n * 100 : *n;  // HHMM is HHMM00
+  if (time / 10000 > 23 || time / 100 % 100 > 59 || time % 100 > 59) return ContactTime::kNone;
+  return time;
 }
 
 void ValueDetails::Clear() {
@@ -39,26 +45,39 @@ void ValueDetails::Clear() {
   chase_.clear();
   modes_.assign(1, "");
   modeIndex_.clear();
+  lastMode_ = 0;
 }
 
 std::uint16_t ValueDetails::ModeIndex(std::string_view mode) {
   if (mode.empty()) return 0;
-  const auto found = modeIndex_.find(std::string(mode));
-  if (found != modeIndex_.end()) return found->second;
+  // A log uses a few modes: the last one and a look along the first ones find most.
+  if (modes_[lastMode_] == mode) return lastMode_;
+  const size_t few = std::min<size_t>(modes_.size(), 16);
+  for (size_t i = 1; i < few; ++i) {
+    if (modes_[i] == mode) return lastMode_ = static_cast<std::uint16_t>(i);
+  }
+  if (modes_.size() > few) {
+    const auto found = modeIndex_.find(std::string(mode));
+    if (found != modeIndex_.end()) return lastMode_ = found->second;
+  }
   if (modes_.size() > 0xFFFF) return 0;
   const auto index = static_cast<std::uint16_t>(modes_.size());
   modes_.emplace_back(mode);
-  modeIndex_.emplace(modes_.back(), index);
-  return index;
+  if (index >= 16) modeIndex_.emplace(modes_.back(), index);
+  return lastMode_ = index;
+}
+
+void KeptCall::Set(std::string_view call) {
+  size = static_cast<std::uint8_t>(std::min(call.size(), sizeof bytes));
+  std::memcpy(bytes, call.data(), size);
 }
 
 KeptContact ValueDetails::Keep(const SeenContact& seen) {
   KeptContact kept;
   kept.when = seen.when;
-  kept.mode = ModeIndex(seen.mode);
+  kept.mode = ModeIndex(seen.mode.Get());
   kept.band = static_cast<std::int8_t>(seen.band);
-  kept.callSize = static_cast<std::uint8_t>(std::min(seen.call.size(), sizeof kept.call));
-  std::memcpy(kept.call, seen.call.data(), kept.callSize);
+  kept.call.Set(seen.call.Get());
   return kept;
 }
 
@@ -68,28 +87,32 @@ KeptContact ValueDetails::Rekeep(const ValueDetails& from, const KeptContact& co
   return kept;
 }
 
-void ValueDetails::Chase(Entry& entry, const KeptContact& contact) {
-  if (entry.chaseAt == kNoChase) {
-    entry.chaseAt = static_cast<std::uint32_t>(chase_.size());
-    chase_.resize(chase_.size() + kChase);
-  }
-  KeptContact* block = chase_.data() + entry.chaseAt;
+template <typename Call>
+void ValueDetails::Chase(Entry& entry, const ContactTime& when, const Call& call) {
   // After every contact not later than it: equal ones keep the log's order.
+  ChaseContact* block = entry.chaseAt == kNoChase ? nullptr : chase_.data() + entry.chaseAt;
+  // Most contacts of a value with ten kept come after all of them.
+  if (entry.chaseCount == kChase && !when.Before(block[kChase - 1].when)) return;
   size_t at = entry.chaseCount;
-  while (at > 0 && contact.when.Before(block[at - 1].when))
+  while (at > 0 && when.Before(block[at - 1].when))
     --at;
   if (at == kChase) return;
+  if (!block) {
+    entry.chaseAt = static_cast<std::uint32_t>(chase_.size());
+    chase_.resize(chase_.size() + kChase);
+    block = chase_.data() + entry.chaseAt;
+  }
   const size_t end = std::min<size_t>(entry.chaseCount, kChase - 1);
   for (size_t i = end; i > at; --i)
     block[i] = block[i - 1];
-  block[at] = contact;
+  block[at].when = when;
+  block[at].call.Set(call());
   if (entry.chaseCount < kChase) ++entry.chaseCount;
 }
 
 void ValueDetails::See(size_t index, const SeenContact& seen, bool confirmed) {
   Entry& entry = entries_[index];
-  const KeptContact kept = Keep(seen);
-  if (entry.contacts == 0 || kept.when.Before(entry.first.when)) entry.first = kept;
+  if (entry.contacts == 0 || seen.when.Before(entry.first.when)) entry.first = Keep(seen);
   ++entry.contacts;
   entry.sources |= static_cast<std::uint8_t>(seen.sources);
   if (seen.band >= 0) {
@@ -97,24 +120,24 @@ void ValueDetails::See(size_t index, const SeenContact& seen, bool confirmed) {
     entry.bandsWorked |= bit;
     if (seen.sources) entry.bandsConfirmed |= bit;
   }
-  if (!confirmed) Chase(entry, kept);
+  if (!confirmed) Chase(entry, seen.when, [&] { return seen.call.Get(); });
 }
 
 void ValueDetails::Merge(size_t index, const ValueDetails& later, size_t from, bool confirmed) {
   Entry& entry = entries_[index];
   const Entry& other = later.entries_[from];
   if (other.contacts == 0) return;
-  const KeptContact first = Rekeep(later, other.first);
-  if (entry.contacts == 0 || first.when.Before(entry.first.when)) entry.first = first;
+  if (entry.contacts == 0 || other.first.when.Before(entry.first.when))
+    entry.first = Rekeep(later, other.first);
   entry.contacts += other.contacts;
   entry.sources |= other.sources;
   entry.bandsWorked |= other.bandsWorked;
   entry.bandsConfirmed |= other.bandsConfirmed;
   if (confirmed) return;
   // Both still worked only: the later contacts go after this one's equal ones.
-  const KeptContact* block = later.Chase(other);
+  const ChaseContact* block = later.Chase(other);
   for (size_t i = 0; i < other.chaseCount; ++i)
-    Chase(entry, Rekeep(later, block[i]));
+    Chase(entry, block[i].when, [&] { return block[i].Call(); });
 }
 
 }  // namespace engine

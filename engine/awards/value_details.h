@@ -29,27 +29,66 @@ struct ContactTime {
 std::uint32_t ContactDate(std::string_view text);
 std::uint32_t ContactTimeOfDay(std::string_view text);
 
+// A text of a contact read only when it is kept: most contacts are neither a value's first nor
+// among its calls to chase.
+class LazyText {
+ public:
+  using Reader = std::string_view (*)(const void* context);
+  LazyText() = default;
+  LazyText(Reader reader, const void* context) : reader_(reader), context_(context) {}
+  explicit LazyText(std::string_view text) : text_(text), read_(true) {}
+
+  std::string_view Get() const {
+    if (!read_) {
+      text_ = reader_ ? reader_(context_) : std::string_view();
+      read_ = true;
+    }
+    return text_;
+  }
+
+ private:
+  Reader reader_ = nullptr;
+  const void* context_ = nullptr;
+  mutable std::string_view text_;
+  mutable bool read_ = false;
+};
+
 // What the analysis tells of the contact behind a value.
 struct SeenContact {
   ContactTime when;
-  std::string_view call;
-  std::string_view mode;
+  LazyText call;
+  LazyText mode;
   int band = -1;         // the index of Bands(), or -1 for none
   unsigned sources = 0;  // the ticked sources that confirm it (ResultSource bits)
 };
 
-// A contact kept for the result: its call (the first 16 bytes of it: longer calls are not made),
-// mode and band.
+// A call as kept: its first 15 bytes (longer calls are not made).
+struct KeptCall {
+  std::uint8_t size = 0;
+  char bytes[15] = {};
+
+  void Set(std::string_view call);
+  std::string_view Get() const { return {bytes, size}; }
+};
+
+// A value's first contact as kept for the result: its date and time, call, mode and band.
 struct KeptContact {
   ContactTime when;
   std::uint16_t mode = 0;  // an index of the store's modes (0: none)
   std::int8_t band = -1;
-  std::uint8_t callSize = 0;
-  char call[16] = {};
+  KeptCall call;
 
-  std::string_view Call() const { return {call, callSize}; }
+  std::string_view Call() const { return call.Get(); }
 };
-static_assert(sizeof(KeptContact) == 28);
+
+// A contact kept to chase: its date and time, and its call.
+struct ChaseContact {
+  ContactTime when;
+  KeptCall call;
+
+  std::string_view Call() const { return call.Get(); }
+};
+static_assert(sizeof(ChaseContact) == 24);
 
 // What a value's contacts were: how many, the first by date and time, the first ten while the
 // value is not confirmed (the calls to ask for a card), which sources confirmed any and the
@@ -83,7 +122,7 @@ class ValueDetails {
 
   const Entry& At(size_t entry) const { return entries_[entry]; }
   // The contacts kept to chase for the entry, in order.
-  const KeptContact* Chase(const Entry& entry) const {
+  const ChaseContact* Chase(const Entry& entry) const {
     return entry.chaseAt == kNoChase ? nullptr : chase_.data() + entry.chaseAt;
   }
   std::string_view Mode(std::uint16_t mode) const { return modes_[mode]; }
@@ -92,14 +131,17 @@ class ValueDetails {
   KeptContact Keep(const SeenContact& contact);
   KeptContact Rekeep(const ValueDetails& from, const KeptContact& contact);
   std::uint16_t ModeIndex(std::string_view mode);
-  // Puts `contact` among the entry's calls to chase when it is one of the first ten.
-  void Chase(Entry& entry, const KeptContact& contact);
+  // Puts the contact at `when` among the entry's calls to chase when it is one of the first ten;
+  // `call` gives its call.
+  template <typename Call>
+  void Chase(Entry& entry, const ContactTime& when, const Call& call);
 
   std::vector<Entry> entries_;
-  std::vector<KeptContact> chase_;  // blocks of kChase
+  std::vector<ChaseContact> chase_;  // blocks of kChase
   // The modes met, each once ("" first); at most 65,535, then a mode is kept as none.
   std::vector<std::string> modes_ = {""};
-  std::unordered_map<std::string, std::uint16_t> modeIndex_;
+  std::unordered_map<std::string, std::uint16_t> modeIndex_;  // those after the first 16
+  std::uint16_t lastMode_ = 0;
 };
 
 }  // namespace engine

@@ -27,9 +27,13 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 }
 
 std::string_view TrimmedBlanks(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+  auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  size_t first = 0, end = text.size();
+  while (first < end && isBlank(text[first]))
+    ++first;
+  while (end > first && isBlank(text[end - 1]))
+    --end;
+  return text.substr(first, end - first);
 }
 
 std::string_view TrimmedControls(std::string_view text) {

@@ -39,7 +39,7 @@ ResultRow RowOf(const AwardList& list, size_t index, std::string_view value,
   row.bandsWorked = entry.bandsWorked;
   row.bandsConfirmed = entry.bandsConfirmed;
   if (!confirmed) {
-    const KeptContact* chase = details.Chase(entry);
+    const ChaseContact* chase = details.Chase(entry);
     for (size_t i = 0; chase && i < entry.chaseCount; ++i) {
       if (i > 0) row.chase += ", ";
       row.chase += DisplayText(chase[i].Call());

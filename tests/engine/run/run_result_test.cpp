@@ -240,7 +240,7 @@ TEST(RunResultWorkers, EveryCutKeepsWhatOneReadingKeeps) {
       kept += *list.Sorted()[i] + " " + std::to_string(e.contacts) + " " +
               std::string(e.first.Call()) + " " + details.Mode(e.first.mode).data() + " " +
               std::to_string(e.bandsWorked) + " " + std::to_string(e.sources) + ":";
-      const engine::KeptContact* chase = details.Chase(e);
+      const engine::ChaseContact* chase = details.Chase(e);
       for (size_t c = 0; !list.SortedConfirmed(i) && c < e.chaseCount; ++c)
         kept += " " + std::string(chase[c].Call());
       kept += "\n";
