@@ -42,7 +42,8 @@ std::uint32_t ContactTimeOfDay(std::string_view text) {
 
 void ValueDetails::Clear() {
   entries_.clear();
-  chase_.clear();
+  chunks_.clear();
+  blocks_ = 0;
   modes_.assign(1, "");
   modeIndex_.clear();
   lastMode_ = 0;
@@ -90,7 +91,7 @@ KeptContact ValueDetails::Rekeep(const ValueDetails& from, const KeptContact& co
 template <typename Call>
 void ValueDetails::Chase(Entry& entry, const ContactTime& when, const Call& call) {
   // After every contact not later than it: equal ones keep the log's order.
-  ChaseContact* block = entry.chaseAt == kNoChase ? nullptr : chase_.data() + entry.chaseAt;
+  ChaseContact* block = entry.chaseAt == kNoChase ? nullptr : Block(entry.chaseAt);
   // Most contacts of a value with ten kept come after all of them.
   if (entry.chaseCount == kChase && !when.Before(block[kChase - 1].when)) return;
   size_t at = entry.chaseCount;
@@ -98,9 +99,8 @@ void ValueDetails::Chase(Entry& entry, const ContactTime& when, const Call& call
     --at;
   if (at == kChase) return;
   if (!block) {
-    entry.chaseAt = static_cast<std::uint32_t>(chase_.size());
-    chase_.resize(chase_.size() + kChase);
-    block = chase_.data() + entry.chaseAt;
+    entry.chaseAt = NewBlock();
+    block = Block(entry.chaseAt);
   }
   const size_t end = std::min<size_t>(entry.chaseCount, kChase - 1);
   for (size_t i = end; i > at; --i)
@@ -108,6 +108,12 @@ void ValueDetails::Chase(Entry& entry, const ContactTime& when, const Call& call
   block[at].when = when;
   block[at].call.Set(call());
   if (entry.chaseCount < kChase) ++entry.chaseCount;
+}
+
+std::uint32_t ValueDetails::NewBlock() {
+  if (blocks_ % kChunkBlocks == 0)
+    chunks_.push_back(std::make_unique<ChaseContact[]>(kChunkBlocks * kChase));
+  return blocks_++;
 }
 
 void ValueDetails::See(size_t index, const SeenContact& seen, bool confirmed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -123,7 +124,7 @@ class ValueDetails {
   const Entry& At(size_t entry) const { return entries_[entry]; }
   // The contacts kept to chase for the entry, in order.
   const ChaseContact* Chase(const Entry& entry) const {
-    return entry.chaseAt == kNoChase ? nullptr : chase_.data() + entry.chaseAt;
+    return entry.chaseAt == kNoChase ? nullptr : Block(entry.chaseAt);
   }
   std::string_view Mode(std::uint16_t mode) const { return modes_[mode]; }
 
@@ -137,7 +138,15 @@ class ValueDetails {
   void Chase(Entry& entry, const ContactTime& when, const Call& call);
 
   std::vector<Entry> entries_;
-  std::vector<ChaseContact> chase_;  // blocks of kChase
+  // The blocks of kChase contacts to chase, in chunks that never move nor grow: a store of many
+  // values holds what they need and no spare room.
+  static constexpr size_t kChunkBlocks = 1024;
+  ChaseContact* Block(std::uint32_t block) const {
+    return chunks_[block / kChunkBlocks].get() + (block % kChunkBlocks) * kChase;
+  }
+  std::uint32_t NewBlock();
+  std::vector<std::unique_ptr<ChaseContact[]>> chunks_;
+  std::uint32_t blocks_ = 0;
   // The modes met, each once ("" first); at most 65,535, then a mode is kept as none.
   std::vector<std::string> modes_ = {""};
   std::unordered_map<std::string, std::uint16_t> modeIndex_;  // those after the first 16

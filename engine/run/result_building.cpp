@@ -67,6 +67,13 @@ std::shared_ptr<RunResult> BuildRunResult(const AwardList& list, const OutputLin
       result->tabs.push_back({captions[box], ordered.standings[box].hasList, {}, {}});
     }
   }
+  // Each tab's rows made room for at once: a list of many values holds no spare room.
+  std::array<size_t, 3> rowsOf = {0, 0, 0};
+  for (const OutputRow& out : ordered.rows) {
+    if (tabOf[out.box] >= 0) ++rowsOf[static_cast<size_t>(tabOf[out.box])];
+  }
+  for (size_t tab = 0; tab < result->tabs.size(); ++tab)
+    result->tabs[tab].rows.reserve(rowsOf[tab]);
   const std::string workedEnd = std::string(kStatusSeparator) + list.WorkedLabel();
   const std::string confirmedEnd = std::string(kStatusSeparator) + list.ConfirmedLabel();
   size_t done = 0;
