@@ -111,8 +111,7 @@ void ValueDetails::Chase(Entry& entry, const ContactTime& when, const Call& call
 }
 
 std::uint32_t ValueDetails::NewBlock() {
-  if (blocks_ % kChunkBlocks == 0)
-    chunks_.push_back(std::make_unique<ChaseContact[]>(kChunkBlocks * kChase));
+  if (blocks_ % kChunkBlocks == 0) chunks_.emplace_back(kChunkBlocks * kChase);
   return blocks_++;
 }
 

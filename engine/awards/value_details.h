@@ -141,11 +141,14 @@ class ValueDetails {
   // The blocks of kChase contacts to chase, in chunks that never move nor grow: a store of many
   // values holds what they need and no spare room.
   static constexpr size_t kChunkBlocks = 1024;
-  ChaseContact* Block(std::uint32_t block) const {
-    return chunks_[block / kChunkBlocks].get() + (block % kChunkBlocks) * kChase;
+  ChaseContact* Block(std::uint32_t block) {
+    return chunks_[block / kChunkBlocks].data() + (block % kChunkBlocks) * kChase;
+  }
+  const ChaseContact* Block(std::uint32_t block) const {
+    return chunks_[block / kChunkBlocks].data() + (block % kChunkBlocks) * kChase;
   }
   std::uint32_t NewBlock();
-  std::vector<std::unique_ptr<ChaseContact[]>> chunks_;
+  std::vector<std::vector<ChaseContact>> chunks_;  // each made whole at once
   std::uint32_t blocks_ = 0;
   // The modes met, each once ("" first); at most 65,535, then a mode is kept as none.
   std::vector<std::string> modes_ = {""};
