@@ -44,6 +44,11 @@ data::Settings CollectSettings(const Ui::Form1& ui, const SettingsControls& cont
   s.workedLabel = Bytes(QString::fromUtf8(state.workedLabel));
   s.confirmedLabel = Bytes(QString::fromUtf8(state.confirmedLabel));
   s.neededLabel = Bytes(QString::fromUtf8(state.neededLabel));
+  // Nothing is kept of a result window that was never shown.
+  if (!controls.resultSize.isEmpty()) {
+    s.resultWidth = controls.resultSize.width();
+    s.resultHeight = controls.resultSize.height();
+  }
   return s;
 }
 
@@ -74,6 +79,7 @@ void ApplySettings(const data::Settings& s, Ui::Form1& ui, const SettingsControl
   state.workedLabel = Text(s.workedLabel).toUtf8().toStdString();
   state.confirmedLabel = Text(s.confirmedLabel).toUtf8().toStdString();
   state.neededLabel = Text(s.neededLabel).toUtf8().toStdString();
+  controls.resultSize = QSize(s.resultWidth, s.resultHeight);
 }
 
 }  // namespace extractor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 #include "data/settings.h"
 #include "engine/awards/conversion_state.h"
 
@@ -18,11 +20,13 @@ struct SettingsControls {
   FilterRow& filters;
   CountryBox& countries;
   AwardChoosers& awards;
+  // The result window's size as it was left; empty while it was never shown.
+  QSize& resultSize;
 };
 
 // The settings as the window shows them: the paths and whether the output is replaced, the
 // switches with their captions, the entity, whether needed items are listed, the confirmations,
-// the band and mode, and the three status labels.
+// the band and mode, the three status labels and the result window's size.
 data::Settings CollectSettings(const Ui::Form1& ui, const SettingsControls& controls,
                                const engine::ConversionState& state);
 

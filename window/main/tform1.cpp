@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QShortcut>
 
 #include "engine/run/conversion_run.h"
 #include "ui_tform1.h"
@@ -15,6 +17,7 @@
 #include "window/common/input_prompt.h"
 #include "window/common/list_popup_style.h"
 #include "window/common/quit_watch.h"
+#include "window/common/window_placement.h"
 #include "window/main/award_choosers.h"
 #include "window/main/caption_fitting.h"
 #include "window/main/country_box.h"
@@ -24,6 +27,7 @@
 #include "window/main/file_drop.h"
 #include "window/main/filter_row.h"
 #include "window/main/window_run_host.h"
+#include "window/result/result_window.h"
 
 using extractor::RunCommand;
 
@@ -117,7 +121,7 @@ void TForm1::SetUpControls() {
   // Files dragged onto the path boxes or the window.
   new extractor::FileDrop(this, ui.Edit1, ui.Edit2);
   // Enter on a focused button presses it, as the space bar does.
-  for (QPushButton* b : {ui.Button1, ui.Button2, ui.Button4, ui.Button5})
+  for (QPushButton* b : {ui.Button1, ui.Button2, ui.Button4, ui.Button5, ui.Button6})
     b->installEventFilter(this);
 
   connect(ui.Button1, &QPushButton::clicked, this,
@@ -127,6 +131,13 @@ void TForm1::SetUpControls() {
   connect(ui.Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
   // Stop ends the run at its next serving: nothing is written.
   connect(ui.Button5, &QPushButton::clicked, this, [this] { host_->RequestStop(); });
+  // The last run's values, by the button or from the keyboard.
+  connect(ui.Button6, &QPushButton::clicked, this,
+          [this] { RunCommand(this, [this] { ShowResultWindow(); }); });
+  auto* showResult = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
+  connect(showResult, &QShortcut::activated, this, [this] {
+    if (ui_->Button6->isEnabled()) RunCommand(this, [this] { ShowResultWindow(); });
+  });
   connect(ui.CheckBox1, &QCheckBox::toggled, this, [this](bool on) { state_.cntyOn = on; });
   connect(ui.CheckBox2, &QCheckBox::toggled, this, [this](bool on) { state_.user2On = on; });
   connect(ui.CheckBox3, &QCheckBox::toggled, this, [this](bool on) { state_.user3On = on; });
@@ -155,7 +166,7 @@ void TForm1::FormCreate() {
 }
 
 extractor::SettingsControls TForm1::Controls() {
-  return {*filters_, *countries_, *awards_};
+  return {*filters_, *countries_, *awards_, resultSize_};
 }
 
 void TForm1::OpenLog(const QString& path) {
@@ -220,6 +231,8 @@ void TForm1::Button4Click() {
   running_ = false;
   ui_->Button4->setEnabled(true);
   ui_->Button5->setEnabled(false);
+  // Errors, stops and runs without values leave the last result as it was.
+  ui_->Button6->setEnabled(host_->result() != nullptr);
   if (startHadFocus) ui_->Button4->setFocus();
   host_->ShowPositionReached();
   // After an error or a stop no bar stays that could be taken for a finished run.
@@ -229,7 +242,39 @@ void TForm1::Button4Click() {
     // The run was ended for the close; if the window stays open, no run goes on.
     ui_->ProgressBar1->hide();
     close();
+    return;
   }
+  // Opened after the run, which has ended with its message.
+  if (ended && host_->showRequested()) RunCommand(this, [this] { ShowResultWindow(); });
+}
+
+void TForm1::ShowResultWindow() {
+  const std::shared_ptr<const engine::RunResult>& result = host_->result();
+  if (!result) return;
+  if (!resultWindow_ || resultWindow_->result() != result) {
+    // A new result takes the place of the one shown, where it was and at its size.
+    bool placed = false;
+    if (resultWindow_) {
+      resultSize_ = resultWindow_->size();
+      placed = resultWindow_->isVisible();
+    }
+    const QPoint where = resultWindow_ ? resultWindow_->pos() : QPoint();
+    resultWindow_ = std::make_unique<extractor::ResultWindow>(result);
+    resultWindow_->setWindowIcon(windowIcon());
+    if (!resultSize_.isEmpty()) {
+      QSize size = resultSize_;
+      if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableSize());
+      resultWindow_->resize(size.expandedTo(resultWindow_->minimumSize()));
+    }
+    if (placed) {
+      extractor::PlaceWindow(*resultWindow_, where);
+    } else {
+      extractor::CenterOver(*resultWindow_, this);
+    }
+  }
+  resultWindow_->show();
+  resultWindow_->raise();
+  resultWindow_->activateWindow();
 }
 
 void TForm1::CheckBoxMouseUp(int index) {
@@ -307,23 +352,21 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  if (resultWindow_) resultSize_ = resultWindow_->size();  // kept once it was shown
   // Settings that were never loaded are not written over the user's file, a program that ends
   // for want of its country list writes none, and neither does the end of the desktop session.
   const bool saved = !settings_.loaded() || endRequested() || quitWatch_->quitRequested() ||
                      RunCommand(this, [this] {
                        settings_.Save(extractor::CollectSettings(*ui_, Controls(), state_));
                      });
-  if (saved) {
-    event->accept();
-    return;
-  }
   // The first failure keeps the window open, as the message says. When the settings can't be
   // written again (a folder that stays read-only), the user may close without them.
-  if (++failedSaves_ >= 2 && AskCloseWithoutSaving()) {
-    event->accept();
+  if (!saved && (++failedSaves_ < 2 || !AskCloseWithoutSaving())) {
+    event->ignore();
     return;
   }
-  event->ignore();
+  if (resultWindow_) resultWindow_->close();  // it goes with the main window
+  event->accept();
 }
 
 bool TForm1::AskCloseWithoutSaving() {

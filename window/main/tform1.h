@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <chrono>
@@ -22,13 +23,14 @@ class CountryBox;
 class FileBrowser;
 class FilterRow;
 class QuitWatch;
+class ResultWindow;
 class WindowRunHost;
 }  // namespace extractor
 
 // The program's one window: the two paths (and whether the output is replaced), the entity, the
 // three award field switches with the tick that lists needed items, the confirmations that count,
-// the band and mode of the contacts that count, and Start. Its controls are laid out in
-// tform1.ui; this class holds what they do.
+// the band and mode of the contacts that count, Start, and Result... for the last run's values. Its
+// controls are laid out in tform1.ui; this class holds what they do.
 class TForm1 : public QWidget {
  public:
   // Builds the window and runs its creation step with the program folder `folder` (ending with
@@ -54,6 +56,9 @@ class TForm1 : public QWidget {
   // (zero) or at another interval. The program itself keeps engine::kEventInterval.
   void setEventIntervalForTesting(std::chrono::nanoseconds interval);
 
+  // The result window, once Result... or the message's Show the result opened it; else none.
+  extractor::ResultWindow* resultWindow() const { return resultWindow_.get(); }
+
   // The conversion state: the switches and labels as the next record will read them.
   const engine::ConversionState& state() const { return state_; }
 
@@ -69,6 +74,9 @@ class TForm1 : public QWidget {
   void Button1Click();
   void Button2Click();
   void Button4Click();
+  // Opens the result window on the last run's result (a new window for a new result, at the
+  // size the last one was left at), or brings it to the front.
+  void ShowResultWindow();
   void CheckBoxMouseUp(int index);
   void FormMouseUp();
   // Asks whether to close without the settings that could not be saved; true for Yes.
@@ -82,6 +90,8 @@ class TForm1 : public QWidget {
   std::unique_ptr<extractor::CountryBox> countries_;
   std::unique_ptr<extractor::WindowRunHost> host_;
   std::unique_ptr<extractor::FileBrowser> browser_;
+  std::unique_ptr<extractor::ResultWindow> resultWindow_;
+  QSize resultSize_;  // the result window's as it was left; empty while never shown
 
   std::string folder_;
   engine::ConversionState state_;

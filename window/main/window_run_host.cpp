@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "window/common/error_handler.h"
 #include "window/common/file_names.h"
@@ -101,10 +103,33 @@ void WindowRunHost::ShowError(const std::string& text) {
 }
 
 void WindowRunHost::ShowInformation(const std::string& text) {
+  ShowSummary(text, false);
+}
+
+void WindowRunHost::ShowResult(const std::string& summary,
+                               std::shared_ptr<const engine::RunResult> result) {
+  if (!result || result->tabs.empty()) {
+    ShowSummary(summary, false);
+    return;
+  }
+  result_ = std::move(result);
+  showRequested_ = ShowSummary(summary, true);
+}
+
+bool WindowRunHost::ShowSummary(const std::string& text, bool offerResult) {
   stop_->setEnabled(false);  // the list is written
   QMessageBox box(QMessageBox::Information, "Information", MessageText(text), QMessageBox::Ok,
                   window_);
+  QPushButton* show = nullptr;
+  if (offerResult) {
+    show = box.addButton(QCoreApplication::translate("extractor::WindowRunHost", "Show the result"),
+                         QMessageBox::ActionRole);
+    show->setObjectName("ShowResult");
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+  }
   box.exec();
+  return show && box.clickedButton() == show;
 }
 
 }  // namespace extractor

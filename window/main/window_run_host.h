@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/run/run_host.h"
@@ -22,13 +23,22 @@ class WindowRunHost : public engine::RunHost {
   WindowRunHost(QWidget* window, QLineEdit* source, QLineEdit* output, QComboBox* countries,
                 QProgressBar* bar, QWidget* stop);
 
-  // A run begins: no stop asked for yet.
-  void Begin() { stopRequested_ = false; }
+  // A run begins: no stop asked for yet, nor the result shown. The last result stays until a
+  // run gives another.
+  void Begin() {
+    stopRequested_ = false;
+    showRequested_ = false;
+  }
   // Asks the run in progress to end at its next serving.
   void RequestStop() { stopRequested_ = true; }
   bool stopRequested() const { return stopRequested_; }
   // Shows on the bar where the run got to: full after a whole run.
   void ShowPositionReached();
+
+  // The result of the last run that gave one, or none.
+  const std::shared_ptr<const engine::RunResult>& result() const { return result_; }
+  // Whether the run's message was left by Show the result.
+  bool showRequested() const { return showRequested_; }
 
   void setEventInterval(std::chrono::nanoseconds interval) { eventInterval_ = interval; }
 
@@ -44,8 +54,14 @@ class WindowRunHost : public engine::RunHost {
   std::chrono::nanoseconds EventInterval() override { return eventInterval_; }
   void ShowError(const std::string& text) override;
   void ShowInformation(const std::string& text) override;
+  // The information box with a second button, Show the result; OK stays the default and the
+  // Escape key's button. The result is kept for the result window, opened after the run.
+  void ShowResult(const std::string& summary,
+                  std::shared_ptr<const engine::RunResult> result) override;
 
  private:
+  // The message at the end of a run; `offerResult` adds Show the result. Whether it was pressed.
+  bool ShowSummary(const std::string& text, bool offerResult);
   // The bar's value for a position in the log (bytes gone through).
   int ProgressValue(std::int64_t position) const;
 
@@ -56,6 +72,8 @@ class WindowRunHost : public engine::RunHost {
   QProgressBar* bar_;
   QWidget* stop_;
   bool stopRequested_ = false;
+  bool showRequested_ = false;
+  std::shared_ptr<const engine::RunResult> result_;
   std::chrono::nanoseconds eventInterval_ = engine::kEventInterval;
   // The bar is set only when the fill it shows changes.
   std::int64_t progressDivisor_ = 1;

@@ -43,7 +43,8 @@ TEST_F(WindowTest, ControlsCaptionsAndPlaces) {
       {"Label3", {24, 112, 74, 13}, "DXCC Country: "},
       {"ComboBox1", {104, 104, 361, 22}, ""},
       {"Button4", {488, 104, 83, 46}, "Start"},
-      {"Button5", {488, 154, 83, 25}, "Stop"},  // enabled during a run only
+      {"Button5", {488, 154, 83, 25}, "Stop"},     // enabled during a run only
+      {"Button6", {488, 184, 83, 25}, "Result…"},  // enabled once a run gave a result
       {"GroupBox1", {24, 138, 441, 89}, " Award's fields in Logger32 "},
       // As wide as the chooser below: a longer caption is drawn shortened (award_choosers_test).
       {"CheckBox1", {8, 16, 137, 17}, "CNTY"},
@@ -125,7 +126,7 @@ TEST_F(WindowTest, EveryCaptionFitsInTheFontInUse) {
     EXPECT_GE(w->width(), w->fontMetrics().horizontalAdvance(text))
         << w->objectName().toStdString();
   }
-  EXPECT_EQ(checked, 18);  // six labels, four buttons, eight check boxes
+  EXPECT_EQ(checked, 19);  // six labels, five buttons, eight check boxes
   // Nor does another control cover the text of a label (its trailing blanks aside).
   const QList<QWidget*> controls = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   for (QWidget* w : controls) {
