@@ -70,7 +70,7 @@ std::uint16_t ValueDetails::ModeIndex(std::string_view mode) {
 
 void KeptCall::Set(std::string_view call) {
   size = static_cast<std::uint8_t>(std::min(call.size(), sizeof bytes));
-  std::memcpy(bytes, call.data(), size);
+  if (size > 0) std::memcpy(bytes, call.data(), size);
 }
 
 KeptContact ValueDetails::Keep(const SeenContact& seen) {
