@@ -31,9 +31,11 @@ class File {
 
   // Up to `size` bytes from the current position; 0 at the end of the file.
   size_t Read(char* buffer, size_t size);
-  // Up to `size` bytes from `offset`; fewer only at the end of the file.
+  // Up to `size` bytes from `offset`; fewer only at the end of the file. Where the current
+  // position is left differs: unchanged on POSIX systems, after the bytes read on Windows.
   size_t ReadAt(char* buffer, size_t size, std::int64_t offset);
-  // All of `size` bytes: at `offset`, or at the current position.
+  // All of `size` bytes: at `offset` (the current position left as by ReadAt), or at the
+  // current position.
   void WriteAt(const char* data, size_t size, std::int64_t offset);
   void Write(const char* data, size_t size);
   // Moves the current position to `offset`.

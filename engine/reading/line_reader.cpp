@@ -18,10 +18,18 @@ LineReader::LineReader(const std::string& path, size_t bufferSize)
 
 LineReader::~LineReader() = default;
 
+size_t LineReader::ReadOn(char* buffer, size_t size) {
+  // The file is shared with readings at their own offsets (the ADX header's, the field search,
+  // the workers' parts), and on Windows those move the file's position: the reading goes on
+  // from where this reader left it, whatever they did meanwhile.
+  file_.Seek(fileRead_);
+  return file_.Read(buffer, size);
+}
+
 bool LineReader::Fill() {
   pos_ = end_ = 0;
   if (eof_) return false;
-  const size_t n = file_.Read(buf_.data(), buf_.size());
+  const size_t n = ReadOn(buf_.data(), buf_.size());
   if (n == 0) {
     eof_ = true;
     return false;
@@ -80,7 +88,7 @@ size_t LineReader::ReadRaw(char* buffer, size_t size) {
     pos_ += n;
   } else {
     if (eof_) return 0;
-    n = file_.Read(buffer, size);
+    n = ReadOn(buffer, size);
     if (n == 0) {
       eof_ = true;
       return 0;
@@ -96,7 +104,6 @@ size_t LineReader::ReadRaw(char* buffer, size_t size) {
 }
 
 void LineReader::Rewind() {
-  file_.Seek(0);
   pos_ = end_ = 0;
   eof_ = stopped_ = false;
   fileRead_ = 0;

@@ -53,11 +53,14 @@ class LineReader : public RawSource {
   }
   // The file's size when it was opened.
   std::int64_t Size() { return file_.Size(); }
-  // The file read, for readings of the rest at their own offsets (PartReader).
+  // The file read, for readings at their own offsets (PartReader, the ADX header's): they
+  // don't disturb this reader's own.
   files::File& file() { return file_; }
 
  private:
   bool Fill();
+  // Up to `size` bytes of the file from fileRead_ on; 0 at its end.
+  size_t ReadOn(char* buffer, size_t size);
   size_t FindLineEnd();
 
   files::File file_;

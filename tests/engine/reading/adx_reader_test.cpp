@@ -112,6 +112,27 @@ TEST(AdxLogs, GiveTheListsOfTheirAdiTwins) {
   EXPECT_EQ(RunOn(cases[2].adx).output, "<X&Y>     - Worked\r\nA&BCD<>     - Worked\r\n");
 }
 
+TEST(AdxLogs, ALogLongerThanItsFirstBlocks) {
+  // Far more than the header's look at the start and the reader's first block: the parser is
+  // given the whole log once, in its order, whatever the header's look did with the file.
+  std::string records, adi = "<EOH>\r\n";
+  for (int i = 0; i < 20000; ++i) {
+    const std::string county = "ST,County" + std::to_string(i % 700);
+    records += "<RECORD><CALL>K" + std::to_string(i) + "</CALL><DXCC>291</DXCC><CNTY>" + county +
+               "</CNTY><QSL_RCVD>" + (i % 3 == 0 ? "Y" : "N") + "</QSL_RCVD></RECORD>\r\n";
+    adi += "<CALL:" + std::to_string(std::to_string(i).size() + 1) + ">K" + std::to_string(i) +
+           " <DXCC:3>291 <CNTY:" + std::to_string(county.size()) + ">" + county + " <QSL_RCVD:1>" +
+           (i % 3 == 0 ? "Y" : "N") + " <EOR>\r\n";
+  }
+  const std::string log = Adx(records);
+  ASSERT_GT(log.size(), 1'000'000u);
+  const Outcome adx = RunOn(log), twin = RunOn(adi);
+  EXPECT_EQ(adx.error, "");
+  EXPECT_EQ(twin.error, "");
+  EXPECT_FALSE(twin.output.empty());
+  EXPECT_EQ(adx.output, twin.output);
+}
+
 TEST(AdxLogs, FiltersApplyAsToAdiLogs) {
   const std::string adx =
       Adx("<RECORD><DXCC>291</DXCC><CNTY>AA</CNTY><BAND>20m</BAND><MODE>FT8</MODE></RECORD>\r\n"

@@ -87,6 +87,36 @@ TEST(LineReader, ReadPastTheEndGivesEmptyLines) {
   EXPECT_EQ(reader.ReadLine(), "");
 }
 
+TEST(LineReader, ReadingsAtOffsetsDontMoveIt) {
+  // Its file read at offsets of their own between its lines and raw blocks: the reader goes on
+  // where it was.
+  std::string text;
+  for (int i = 0; i < 40000; ++i)
+    text += "line " + std::to_string(i) + "\r\n";
+  TempDir dir;
+  WriteFile(dir.File("in.txt"), text);
+  engine::LineReader reader(dir.File("in.txt"), 4096);
+  std::vector<char> elsewhere(1000);
+  std::string read;
+  for (int i = 0; i < 2000; ++i) {
+    reader.file().ReadAt(elsewhere.data(), elsewhere.size(), (i * 7919) % 100000);
+    read += std::string(reader.ReadLine()) + "\r\n";
+  }
+  std::vector<char> block(3000);
+  while (read.size() <= text.size()) {  // a reader sent back would never end
+    reader.file().ReadAt(elsewhere.data(), elsewhere.size(), 0);
+    const size_t n = reader.ReadRaw(block.data(), block.size());
+    if (n == 0) break;
+    read.append(block.data(), n);
+  }
+  EXPECT_EQ(read, text);
+  EXPECT_EQ(reader.Position(), static_cast<std::int64_t>(text.size()));
+  // And again from the start.
+  reader.Rewind();
+  reader.file().ReadAt(elsewhere.data(), elsewhere.size(), 50000);
+  EXPECT_EQ(reader.ReadLine(), "line 0");
+}
+
 TEST(LineReader, OpenErrors) {
   TempDir dir;
   WriteFile(dir.File("file"), "x");
