@@ -26,9 +26,8 @@ inline std::uint64_t Mix(std::uint64_t h, std::uint64_t word) {
   return h ^ (h >> 32);
 }
 
-// Folds `value` into a buffer reused between calls and hashes it, eight bytes at a time.
-std::string_view Folded(std::string_view value, std::uint64_t& hash) {
-  thread_local std::string key;
+// Folds `value` into `key` (a buffer reused between calls) and hashes it, eight bytes at a time.
+std::string_view Folded(std::string_view value, std::uint64_t& hash, std::string& key) {
   key.resize(value.size());
   char* out = key.data();
   std::uint64_t h = 0x9E3779B97F4A7C15ull ^ value.size();
@@ -214,7 +213,7 @@ bool AwardList::InsertFolded(std::string_view key, std::uint64_t hash, std::stri
 
 bool AwardList::Insert(std::string_view value, bool confirmed, const SeenContact* contact) {
   std::uint64_t hash;
-  const std::string_view key = Folded(value, hash);
+  const std::string_view key = Folded(value, hash, folded_);
   size_t slot;
   const bool changed = InsertFolded(key, hash, value, confirmed, slot);
   if (contact) details_.See(entryAt_[slot], *contact, slots_[slot].confirmed);
@@ -246,7 +245,7 @@ bool AwardList::Present(std::string_view line) const {
         !EqualsNoCase(end.substr(kStatusSeparator.size()), label))
       continue;
     std::uint64_t hash;
-    const std::string_view key = Folded(line.substr(0, line.size() - tail), hash);
+    const std::string_view key = Folded(line.substr(0, line.size() - tail), hash, folded_);
     const Slot& slot = slots_[Find(key, hash)];
     if (slot.used && (static_cast<bool>(slot.confirmed) == confirmed || !upgrades_)) return true;
   }

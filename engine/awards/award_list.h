@@ -105,6 +105,9 @@ class AwardList {
   std::string worked_ = "Worked";
   std::string confirmed_ = "Confirm.";
   bool upgrades_ = true;  // whether a worked value becomes confirmed
+  // The folded form of the value looked up last, kept for the next (a list is used by one thread
+  // at a time).
+  mutable std::string folded_;
   mutable std::vector<std::string> lines_;
   mutable std::vector<const std::string*> sorted_;
   mutable std::vector<std::uint32_t> sortedEntries_;
