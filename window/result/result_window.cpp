@@ -53,6 +53,8 @@ ResultWindow::ResultWindow(std::shared_ptr<const engine::RunResult> result, QWid
     connect(page, &ResultPage::selectionChanged, this, &ResultWindow::UpdateButtons);
   }
   SetUpFocusOrder();
+  // The keyboard starts in the first tab's table, where the arrow keys go through the values.
+  if (ResultPage* first = page(0)) first->valueTable()->setFocus();
 
   connect(ui_->tabs, &QTabWidget::currentChanged, this, &ResultWindow::UpdateButtons);
   connect(ui_->saveButton, &QPushButton::clicked, this, &ResultWindow::SaveCsv);

@@ -1,5 +1,6 @@
 #include "window/result/value_table_model.h"
 
+#include <QFont>
 #include <QStringList>
 #include <utility>
 
@@ -153,6 +154,16 @@ QVariant ValueTableModel::data(const QModelIndex& index, int role) const {
         return tr("%1 at %2").arg(DateText(row.first->date), TimeText(row.first->time));
       }
       if (index.column() == kChase && !row.chase.empty()) return Utf8(row.chase);
+      if (index.column() == kValue && !row.onList)
+        return tr("This value is not on the award's list.");
+      return {};
+    case Qt::FontRole:
+      // A value off the award's list is set apart.
+      if (index.column() == kValue && !row.onList) {
+        QFont font;
+        font.setItalic(true);
+        return font;
+      }
       return {};
     case Qt::TextAlignmentRole:
       if (index.column() == kContacts) return QVariant(Qt::AlignRight | Qt::AlignVCenter);

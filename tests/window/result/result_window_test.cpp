@@ -378,7 +378,8 @@ TEST_F(ResultWindowTest, EscapeAndCloseCloseIt) {
 TEST_F(ResultWindowTest, TabGoesThroughTheControlsInOrder) {
   Open();
   Activate();
-  Select(Page(0)->valueTable(), 0, 0, 0, 0);  // so that Copy is enabled
+  EXPECT_EQ(QApplication::focusWidget(), Page(0)->valueTable());  // where the keyboard starts
+  Select(Page(0)->valueTable(), 0, 0, 0, 0);                      // so that Copy is enabled
   auto* tabs = Get<QTabWidget>("tabs");
   tabs->tabBar()->setFocus();
   auto sequence = [&] {

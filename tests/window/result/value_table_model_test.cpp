@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QStringList>
 
 #include "sample_result.h"
@@ -80,6 +81,14 @@ TEST_F(ValueTableModelTest, CellsShowWhatTheRunKept) {
             "2024-01-02 at 12:34");
   EXPECT_EQ(model.index(1, Column::kFirstDate).data(Qt::ToolTipRole).toString(),
             "2023-03-15 at 08:00:00");
+}
+
+TEST_F(ValueTableModelTest, AValueOffTheListIsSetApart) {
+  EXPECT_TRUE(model.index(5, Column::kValue).data(Qt::FontRole).value<QFont>().italic());
+  EXPECT_EQ(model.index(5, Column::kValue).data(Qt::ToolTipRole).toString(),
+            "This value is not on the award's list.");
+  EXPECT_FALSE(model.index(0, Column::kValue).data(Qt::FontRole).isValid());
+  EXPECT_FALSE(model.index(5, Column::kStatus).data(Qt::FontRole).isValid());
 }
 
 TEST_F(ValueTableModelTest, AStatusWithoutItsWordIsNamed) {
