@@ -19,11 +19,13 @@ void BenchHost::ShowError(const std::string& text) {
   std::exit(1);
 }
 
-std::string HeadlessRun(const std::string& log, const std::string& output, const std::string& band,
-                        const std::string& mode, const std::array<std::string, 3>& awards,
-                        bool listNeeded) {
+namespace {
+
+// A run as HeadlessRun describes it, through `host`.
+void RunThrough(BenchHost& host, const std::string& output, const std::string& band,
+                const std::string& mode, const std::array<std::string, 3>& awards,
+                bool listNeeded) {
   std::filesystem::remove(output);
-  BenchHost host(log, output);
   engine::ConversionState state;
   state.band = band;
   state.mode = mode;
@@ -33,5 +35,22 @@ std::string HeadlessRun(const std::string& log, const std::string& output, const
   }
   engine::AwardList list;
   engine::RunConversion(host, state, list);
+}
+
+}  // namespace
+
+std::string HeadlessRun(const std::string& log, const std::string& output, const std::string& band,
+                        const std::string& mode, const std::array<std::string, 3>& awards,
+                        bool listNeeded) {
+  BenchHost host(log, output);
+  RunThrough(host, output, band, mode, awards, listNeeded);
   return host.summary();
+}
+
+std::shared_ptr<const engine::RunResult> HeadlessResult(const std::string& log,
+                                                        const std::string& output,
+                                                        const std::array<std::string, 3>& awards) {
+  BenchHost host(log, output);
+  RunThrough(host, output, "", "", awards, false);
+  return host.result();
 }

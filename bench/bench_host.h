@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/run/run_host.h"
@@ -23,12 +24,19 @@ class BenchHost : public engine::RunHost {
   bool ProcessPendingEvents() override { return true; }
   void ShowError(const std::string& text) override;
   void ShowInformation(const std::string& text) override { summary_ = text; }
+  void ShowResult(const std::string& text,
+                  std::shared_ptr<const engine::RunResult> result) override {
+    summary_ = text;
+    result_ = std::move(result);
+  }
 
   const std::string& summary() const { return summary_; }
+  const std::shared_ptr<const engine::RunResult>& result() const { return result_; }
   int repaints() const { return repaints_; }
 
  private:
   std::string source_, output_, summary_;
+  std::shared_ptr<const engine::RunResult> result_;
   std::int64_t maximum_ = 1;
   int shown_ = -1;
   int repaints_ = 0;
@@ -40,3 +48,7 @@ class BenchHost : public engine::RunHost {
 std::string HeadlessRun(const std::string& log, const std::string& output,
                         const std::string& band = {}, const std::string& mode = {},
                         const std::array<std::string, 3>& awards = {}, bool listNeeded = false);
+// The same run's result, for the result window (nothing for a run without values).
+std::shared_ptr<const engine::RunResult> HeadlessResult(const std::string& log,
+                                                        const std::string& output,
+                                                        const std::array<std::string, 3>& awards);

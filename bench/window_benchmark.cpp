@@ -1,6 +1,8 @@
 // Measures whole runs through the real window against the headless run on the same logs, in the
-// same process, and how late the window's own timer events come during a window run. The
-// platform is whatever QT_QPA_PLATFORM names (bench/run gives it an X11 display when it can).
+// same process, and how late the window's own timer events come during a window run; and, where
+// WORK_DIR holds the chase log (100,000 values), the result window of that run (opened, its
+// needed and all values shown, its grid shown and scrolled to the end) against the run itself.
+// The platform is whatever QT_QPA_PLATFORM names (bench/run gives it an X11 display when it can).
 //
 // Usage: window_benchmark RECORD_LOG FIELD_LOG COUNTRY_LIST WORK_DIR [benchmark flags]
 #include <benchmark/benchmark.h>
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +24,8 @@
 #include "engine/run/conversion_run.h"
 #include "min_time.h"
 #include "window/main/tform1.h"
+#include "window/result/result_page.h"
+#include "window/result/result_window.h"
 #include "window/startup/program.h"
 
 namespace {
@@ -143,13 +148,49 @@ int main(int argc, char** argv) {
         5);
   }
 
+  // The result window of 100,000 values, against the run that found them.
+  const std::string chaseLog = std::string(argv[4]) + "/log-chase.adi";
+  const std::array<std::string, 3> chaseAward = {"APP_BENCH_VALUE", "", ""};
+  const bool haveChase = std::filesystem::exists(chaseLog);
+  if (haveChase) {
+    QuickestOf(benchmark::RegisterBenchmark("headless run/chase log",
+                                            [chaseLog, output, chaseAward](benchmark::State& s) {
+                                              for (auto _ : s)
+                                                benchmark::DoNotOptimize(
+                                                    HeadlessResult(chaseLog, output, chaseAward));
+                                            }),
+               3);
+    const auto result = HeadlessResult(chaseLog, output, chaseAward);
+    QuickestOf(benchmark::RegisterBenchmark("result window/100000 values",
+                                            [result](benchmark::State& s) {
+                                              for (auto _ : s) {
+                                                extractor::ResultWindow window(result);
+                                                window.show();
+                                                QCoreApplication::processEvents();
+                                                extractor::ResultPage* page = window.page(0);
+                                                page->setView(extractor::ResultView::kWorkedOnly);
+                                                page->setView(extractor::ResultView::kAll);
+                                                page->showGrid(true);
+                                                page->bandGrid()->scrollToBottom();
+                                                QCoreApplication::processEvents();
+                                              }
+                                            }),
+               3);
+  }
+
   const std::map<std::string, double> ms = RunBenchmarks(argc, argv, 5);
   std::printf("\n");
   for (const auto& [name, log] : variants) {
+    if (!ms.count("window run/" + name) || !ms.count("headless run/" + name)) continue;
     std::printf("window run on %s (%s) / headless run: %.2f x, events late by at most %.0f ms\n",
                 platform.c_str(), name.c_str(),
                 ms.at("window run/" + name) / ms.at("headless run/" + name),
                 static_cast<double>(probes[name].worstNs) / 1e6);
+  }
+  if (haveChase && ms.count("result window/100000 values")) {
+    std::printf("result window of 100000 values on %s: %.0f ms, %.2f x the run that found them\n",
+                platform.c_str(), ms.at("result window/100000 values"),
+                ms.at("result window/100000 values") / ms.at("headless run/chase log"));
   }
   form.hide();  // no settings are written for the benchmark
   std::filesystem::remove_all(folder);

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -413,16 +412,14 @@ TEST_F(ResultWindowTest, TabGoesThroughTheControlsInOrder) {
   EXPECT_EQ(sequence(), grid);
 }
 
-TEST_F(ResultWindowTest, ALargeResultOpensAndFiltersQuickly) {
-  QElapsedTimer timer;
-  timer.start();
+// 100,000 values open, filter and show their grid (how quickly: the window benchmark).
+TEST_F(ResultWindowTest, ALargeResultOpensAndFilters) {
   Open(LargeResult(100000));
   Page(0)->showGrid(true);
   Filter(0)->setCurrentIndex(1);
   Filter(0)->setCurrentIndex(0);
   Page(0)->showGrid(false);
   QCoreApplication::processEvents();
-  EXPECT_LT(timer.elapsed(), 8000);
   EXPECT_EQ(Page(0)->valueTable()->model()->rowCount(), 100000 - 100006 / 7);
 }
 
