@@ -14,8 +14,8 @@ void BenchHost::SetProgressPosition(std::int64_t position) {
   }
 }
 
-void BenchHost::ShowError(const std::string& text) {
-  std::fprintf(stderr, "run failed: %s\n", text.c_str());
+void BenchHost::ShowError(const engine::Text& text) {
+  std::fprintf(stderr, "run failed: %s\n", engine::English(text).c_str());
   std::exit(1);
 }
 

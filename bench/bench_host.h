@@ -22,11 +22,11 @@ class BenchHost : public engine::RunHost {
   void SetProgressPosition(std::int64_t position) override;
   void HideProgress() override {}
   bool ProcessPendingEvents() override { return true; }
-  void ShowError(const std::string& text) override;
-  void ShowInformation(const std::string& text) override { summary_ = text; }
-  void ShowResult(const std::string& text,
+  void ShowError(const engine::Text& text) override;
+  void ShowInformation(const engine::Text& text) override { summary_ = engine::English(text); }
+  void ShowResult(const engine::Text& text,
                   std::shared_ptr<const engine::RunResult> result) override {
-    summary_ = text;
+    summary_ = engine::English(text);
     result_ = std::move(result);
   }
 

@@ -104,7 +104,8 @@ void SettingsFile::Save(const Settings& s) {
   try {
     engine::files::CreateFolders(folder_);
   } catch (const engine::IoError&) {
-    throw engine::AppError("Unable to write to " + ini_.path());
+    throw engine::AppError(
+        engine::Text::In("data", ENGINE_TEXT("Unable to write to %1"), {ini_.path()}));
   }
   ini_.Write(entries);
 }

@@ -22,8 +22,10 @@ bool Named(const XML_Char* name, std::string_view wanted) {
   return EqualsNoCase(name, wanted);
 }
 
-[[noreturn]] void Invalid(const std::string& what, std::uint64_t line) {
-  throw AppError("Not a valid ADX file: " + what + " at line " + std::to_string(line));
+// `what` is expat's own message, or one of ours (marked for translation).
+[[noreturn]] void Invalid(const Text& what, std::uint64_t line) {
+  throw AppError(
+      Text::Of(ENGINE_TEXT("Not a valid ADX file: %1 at line %2"), {what, std::to_string(line)}));
 }
 
 // Each line break of `value` from `from` on (CR, LF or CR LF) becomes one space.
@@ -86,7 +88,8 @@ class AdxParser {
       if (status == XML_STATUS_ERROR) Invalid(ParserError(), XML_GetCurrentLineNumber(p));
       if (n == 0) break;
     }
-    if (!sawRecords_) Invalid("no RECORDS element", XML_GetCurrentLineNumber(p));
+    if (!sawRecords_)
+      Invalid(Text::Of(ENGINE_TEXT("no RECORDS element")), XML_GetCurrentLineNumber(p));
     return reader_.Position();
   }
 
@@ -118,7 +121,7 @@ class AdxParser {
   static void XMLCALL OnDoctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*,
                                 int) {
     AdxParser& self = Of(data);
-    self.refusal_ = "a document type declaration is not allowed";
+    self.refusal_ = Text::Of(ENGINE_TEXT("a document type declaration is not allowed"));
     self.refusedAt_ = XML_GetCurrentLineNumber(self.parser_.get());
     XML_StopParser(self.parser_.get(), XML_FALSE);
   }
@@ -240,7 +243,7 @@ class AdxParser {
   size_t valueStart_ = 0;
   std::int64_t lastRecordEnd_ = 0;
   std::string declaredEncoding_;
-  std::string refusal_;  // why the log was refused, where the parser found nothing wrong
+  Text refusal_;  // why the log was refused, where the parser found nothing wrong
   std::uint64_t refusedAt_ = 0;
   std::exception_ptr failure_;
 };

@@ -117,9 +117,10 @@ Collected CollectAwards(RunHost& host, ConversionState& choices, AwardList& list
     // The log could be read: the run begins.
     Begin(host, choices, list, reader->Size(), entityTag);
     if (header == HeaderEnd::kNotFound) {
-      host.ShowError(utf16 ? "The file looks like UTF-16 text without a byte order mark: save it "
-                             "as UTF-8, or as UTF-16 with a byte order mark."
-                           : "<EOH> not found - no valid ADIF file!");
+      host.ShowError(Text::Of(utf16 ? ENGINE_TEXT("The file looks like UTF-16 text without a byte "
+                                                  "order mark: save it as UTF-8, or as UTF-16 "
+                                                  "with a byte order mark.")
+                                    : ENGINE_TEXT("<EOH> not found - no valid ADIF file!")));
       return Collected::kNoLog;
     }
     // A log without a header is read from its first line, in the file opened.
@@ -171,11 +172,11 @@ Collected CollectAwards(RunHost& host, ConversionState& choices, AwardList& list
 
 void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
   if (host.SourcePath().empty()) {
-    host.ShowError("No source file set!");
+    host.ShowError(Text::Of(ENGINE_TEXT("No source file set!")));
     return;
   }
   if (host.OutputPath().empty()) {
-    host.ShowError("No output file set!");
+    host.ShowError(Text::Of(ENGINE_TEXT("No output file set!")));
     return;
   }
   // The path is taken once, so that every read is of the same file; and every choice of the
@@ -186,7 +187,7 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
   ConversionState choices = state;
   const std::string entityTag = BuildEntityTag(host.SelectedCountryLine());
   if (!choices.cntyOn && !choices.user2On && !choices.user3On) {
-    host.ShowError("No award field is ticked.");
+    host.ShowError(Text::Of(ENGINE_TEXT("No award field is ticked.")));
     return;
   }
   if (!choices.entities) {
@@ -210,14 +211,14 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
     std::optional<LineReader> reader;
     reader.emplace(source);
     // Nothing is read when the output can't be what the run writes.
-    if (const std::optional<std::string> problem = OutputProblem(source, output)) {
+    if (const std::optional<Text> problem = OutputProblem(source, output)) {
       host.ShowError(*problem);
       return;
     }
     collected = CollectAwards(host, choices, list, entityTag, reader, servings, findings);
   } catch (const IoError&) {
     // Any failure to open or read the log (a folder, a device included) is the same message.
-    throw AppError("Cannot open file " + source);
+    throw AppError(Text::Of(ENGINE_TEXT("Cannot open file %1"), {source}));
   }
   if (collected != Collected::kList) return;
   // The output is the one named now; one changed during the run is checked as at the start.
@@ -230,7 +231,7 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
   const ConversionState shown = choices;
   if (list.Count() > 0 || (choices.listNeeded && AnyReferenceList(choices))) {
     if (finalOutput != output) {
-      if (const std::optional<std::string> problem = OutputProblem(source, finalOutput)) {
+      if (const std::optional<Text> problem = OutputProblem(source, finalOutput)) {
         host.ShowError(*problem);
         return;
       }
@@ -258,7 +259,7 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
   findings.confirmed = list.ConfirmedCount();
   findings.standings = ordered.standings;
   findings.captions = choices.captions;
-  const std::string summary = SummaryText(findings);
+  const Text summary = SummaryText(findings);
   if (!result) {
     host.ShowInformation(summary);
     return;

@@ -14,8 +14,9 @@ namespace {
 
 constexpr size_t kLookedAt = 64 * 1024;
 
-std::string Refusal(const char* what, const std::string& output) {
-  return std::string(what) + "\n" + output + "\nChoose another output file.";
+Text Refusal(const char* what, const std::string& output) {
+  return Text::Joined(
+      {Text::Of(what), output, Text::Of(ENGINE_TEXT("Choose another output file."))}, "\n");
 }
 
 // Whether `line` is one that this program writes into its lists: a value with its status, or a
@@ -72,9 +73,9 @@ bool HoldsALog(std::string_view start) {
 
 }  // namespace
 
-std::optional<std::string> OutputProblem(const std::string& source, const std::string& output) {
+std::optional<Text> OutputProblem(const std::string& source, const std::string& output) {
   if (files::SameFile(source, output)) {
-    return Refusal("The output file is the ADIF source file:", output);
+    return Refusal(ENGINE_TEXT("The output file is the ADIF source file:"), output);
   }
   try {
     std::optional<files::File> existing = files::OpenExistingToUpdate(output);
@@ -94,11 +95,11 @@ std::optional<std::string> OutputProblem(const std::string& source, const std::s
       got += n;
     }
     if (HoldsALog(std::string_view(start.data(), got))) {
-      return Refusal("The output file holds an ADIF log:", output);
+      return Refusal(ENGINE_TEXT("The output file holds an ADIF log:"), output);
     }
   } catch (const IoError& e) {
     // The message the write would show, with the path it was given.
-    return std::string(e.what()) + ".\n" + output;
+    return Text::Joined({Text::Joined({e.text(), "."}, ""), output}, "\n");
   }
   return std::nullopt;
 }

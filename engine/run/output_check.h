@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/user_text.h"
+
 namespace engine {
 
 // What is wrong with `output` as the output of a run over the log at `source`, found before the
@@ -16,6 +18,6 @@ namespace engine {
 // opened to add to, a folder where no file can be made) is reported with the write's own message
 // and the path. An existing file is only read; a new one is made and removed at once, to learn
 // whether it can be made.
-std::optional<std::string> OutputProblem(const std::string& source, const std::string& output);
+std::optional<Text> OutputProblem(const std::string& source, const std::string& output);
 
 }  // namespace engine

@@ -107,7 +107,7 @@ std::shared_ptr<RunResult> BuildRunResult(const AwardList& list, const OutputLin
     if (tab < 0 || (oneList && box > 0)) continue;
     ResultTab& t = result->tabs[static_cast<size_t>(tab)];
     if (t.hasList) {
-      t.counts = StandingLine(t.caption, ordered.standings[box]);
+      t.counts = StandingLine(CaptionText(t.caption), ordered.standings[box]);
     } else {
       size_t confirmed = 0, worked = 0;
       for (const ResultRow& row : t.rows)

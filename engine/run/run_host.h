@@ -36,13 +36,14 @@ class RunHost {
   // record).
   virtual std::chrono::nanoseconds EventInterval() { return kEventInterval; }
 
+  // Every text is handed over to be translated (English renders it as the engine wrote it).
   // A message box captioned "Error" with the error icon.
-  virtual void ShowError(const std::string& text) = 0;
+  virtual void ShowError(const Text& text) = 0;
   // A message box captioned "Information" with the information icon.
-  virtual void ShowInformation(const std::string& text) = 0;
+  virtual void ShowInformation(const Text& text) = 0;
   // The message at the end of a run that wrote values, with what the run kept of them; the
   // information box unless the window offers more.
-  virtual void ShowResult(const std::string& summary, std::shared_ptr<const RunResult> result) {
+  virtual void ShowResult(const Text& summary, std::shared_ptr<const RunResult> result) {
     (void)result;
     ShowInformation(summary);
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/awards/value_details.h"
+#include "engine/base/user_text.h"
 
 namespace engine {
 
@@ -51,7 +52,7 @@ struct ResultTab {
   bool hasList = false;  // whether its award has a reference list
   // Its counts line in the message at the end ("<caption>: <C> of <N> confirmed, ..."), or the
   // line of confirmed and worked values for a box without a list.
-  std::string counts;
+  Text counts;
   // In the order written: an award with a list in the list's order, then the values off it.
   // For an award with a list, the items still needed are here too, written or not.
   std::vector<ResultRow> rows;
@@ -63,7 +64,7 @@ struct RunResult {
   // The bands that occur among the contacts that counted, as bits by the index of Bands().
   std::uint64_t bandsInLog = 0;
   std::string outputPath;  // the output file written, as the run was given it
-  std::string summary;     // the message at the end of the run
+  Text summary;            // the message at the end of the run
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/user_text.h"
 #include "engine/run/output_lines.h"
 
 namespace engine {
@@ -32,12 +33,17 @@ struct RunFindings {
 // entity (band, mode) among those read, or none of those contacts with a value in the ticked
 // fields. Then, for each box whose award has a reference list, "<caption>: <C> of <N> confirmed,
 // <W> worked only, <K> needed." (", <U> not on the award's list" before the full stop when the
-// log gave any). Each line is a whole sentence with its numbers in place, in the singular for one.
-std::string SummaryText(const RunFindings& findings);
+// log gave any). Each line is a whole sentence with its numbers as arguments, in the singular for
+// one, for the window to translate.
+Text SummaryText(const RunFindings& findings);
 
 // "<C> confirmed, <W> worked only."
-std::string CountsLine(size_t confirmed, size_t worked);
+Text CountsLine(size_t confirmed, size_t worked);
 // "<caption>: <C> of <N> confirmed, <W> worked only, <K> needed." with the values off the list.
-std::string StandingLine(const std::string& caption, const ListStanding& standing);
+Text StandingLine(const Text& caption, const ListStanding& standing);
+
+// A box's caption as the user reads it: the one list's title or an award's name (as the engine
+// keeps them, in English) translated, any other caption as it stands.
+Text CaptionText(const std::string& caption);
 
 }  // namespace engine

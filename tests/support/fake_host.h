@@ -40,12 +40,14 @@ class FakeHost : public engine::RunHost {
   void HideProgress() override { progressVisible = false; }
   bool ProcessPendingEvents() override;
   std::chrono::nanoseconds EventInterval() override { return interval; }
-  void ShowError(const std::string& text) override { errors.push_back(text); }
-  void ShowInformation(const std::string& text) override { infos.push_back(text); }
+  void ShowError(const engine::Text& text) override { errors.push_back(engine::English(text)); }
+  void ShowInformation(const engine::Text& text) override {
+    infos.push_back(engine::English(text));
+  }
   // The summary goes where the information boxes go; the result is kept.
-  void ShowResult(const std::string& text,
+  void ShowResult(const engine::Text& text,
                   std::shared_ptr<const engine::RunResult> runResult) override {
-    infos.push_back(text);
+    infos.push_back(engine::English(text));
     result = std::move(runResult);
   }
   std::shared_ptr<const engine::RunResult> result;

@@ -1,8 +1,12 @@
 #include "window/common/error_handler.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QStringDecoder>
 #include <exception>
+
+#include "engine/base/errors.h"
+#include "window/common/engine_text.h"
 
 namespace extractor {
 
@@ -30,11 +34,13 @@ bool RunCommand(QWidget* parent, const std::function<void()>& command) {
     command();
     return true;
   } catch (const std::bad_alloc&) {
-    message = "Out of memory";
+    message = QCoreApplication::translate("extractor", "Out of memory");
+  } catch (const engine::AppError& e) {
+    message = Translated(e.text());
   } catch (const std::exception& e) {
     message = MessageText(std::string_view(e.what()));
   } catch (...) {
-    message = "Unexpected error";
+    message = QCoreApplication::translate("extractor", "Unexpected error");
   }
   ShowApplicationError(parent, message);
   return false;

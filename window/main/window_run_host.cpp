@@ -10,10 +10,18 @@
 #include <climits>
 #include <utility>
 
+#include "window/common/engine_text.h"
 #include "window/common/error_handler.h"
 #include "window/common/file_names.h"
 
 namespace extractor {
+namespace {
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("extractor::WindowRunHost", text);
+}
+
+}  // namespace
 
 WindowRunHost::WindowRunHost(QWidget* window, QLineEdit* source, QLineEdit* output,
                              QComboBox* countries, QProgressBar* bar, QWidget* stop)
@@ -96,17 +104,17 @@ bool WindowRunHost::ProcessPendingEvents() {
   return !stopRequested_;
 }
 
-void WindowRunHost::ShowError(const std::string& text) {
+void WindowRunHost::ShowError(const engine::Text& text) {
   stop_->setEnabled(false);  // nothing is left to stop
-  QMessageBox box(QMessageBox::Critical, "Error", MessageText(text), QMessageBox::Ok, window_);
+  QMessageBox box(QMessageBox::Critical, Tr("Error"), Translated(text), QMessageBox::Ok, window_);
   box.exec();
 }
 
-void WindowRunHost::ShowInformation(const std::string& text) {
+void WindowRunHost::ShowInformation(const engine::Text& text) {
   ShowSummary(text, false);
 }
 
-void WindowRunHost::ShowResult(const std::string& summary,
+void WindowRunHost::ShowResult(const engine::Text& summary,
                                std::shared_ptr<const engine::RunResult> result) {
   if (!result || result->tabs.empty()) {
     ShowSummary(summary, false);
@@ -116,14 +124,13 @@ void WindowRunHost::ShowResult(const std::string& summary,
   showRequested_ = ShowSummary(summary, true);
 }
 
-bool WindowRunHost::ShowSummary(const std::string& text, bool offerResult) {
+bool WindowRunHost::ShowSummary(const engine::Text& text, bool offerResult) {
   stop_->setEnabled(false);  // the list is written
-  QMessageBox box(QMessageBox::Information, "Information", MessageText(text), QMessageBox::Ok,
+  QMessageBox box(QMessageBox::Information, Tr("Information"), Translated(text), QMessageBox::Ok,
                   window_);
   QPushButton* show = nullptr;
   if (offerResult) {
-    show = box.addButton(QCoreApplication::translate("extractor::WindowRunHost", "Show the result"),
-                         QMessageBox::ActionRole);
+    show = box.addButton(Tr("Show the result"), QMessageBox::ActionRole);
     show->setObjectName("ShowResult");
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);

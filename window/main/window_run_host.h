@@ -52,16 +52,16 @@ class WindowRunHost : public engine::RunHost {
   void HideProgress() override;
   bool ProcessPendingEvents() override;
   std::chrono::nanoseconds EventInterval() override { return eventInterval_; }
-  void ShowError(const std::string& text) override;
-  void ShowInformation(const std::string& text) override;
+  void ShowError(const engine::Text& text) override;
+  void ShowInformation(const engine::Text& text) override;
   // The information box with a second button, Show the result; OK stays the default and the
   // Escape key's button. The result is kept for the result window, opened after the run.
-  void ShowResult(const std::string& summary,
+  void ShowResult(const engine::Text& summary,
                   std::shared_ptr<const engine::RunResult> result) override;
 
  private:
   // The message at the end of a run; `offerResult` adds Show the result. Whether it was pressed.
-  bool ShowSummary(const std::string& text, bool offerResult);
+  bool ShowSummary(const engine::Text& text, bool offerResult);
   // The bar's value for a position in the log (bytes gone through).
   int ProgressValue(std::int64_t position) const;
 

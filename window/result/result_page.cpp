@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "ui_result_page.h"
+#include "window/common/engine_text.h"
 #include "window/result/band_grid_model.h"
 #include "window/result/band_grid_view.h"
 #include "window/result/band_totals_model.h"
@@ -35,7 +36,7 @@ ResultPage::ResultPage(std::shared_ptr<const engine::RunResult> result, int tab,
       totals_(new BandTotalsModel(result_, tab, this)) {
   ui_->setupUi(this);
   const engine::ResultTab& shown = this->tab();
-  ui_->countsLabel->setText(QString::fromUtf8(shown.counts));
+  ui_->countsLabel->setText(Translated(shown.counts));
   ui_->countsLabel->setVisible(!shown.counts.empty());
 
   valueFilter_->setSourceModel(values_);
