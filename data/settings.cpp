@@ -25,6 +25,8 @@ constexpr const char* kAllEntities = "All entities";
 constexpr const char* kNeeded = "Needed";
 constexpr const char* kReplace = "Replace";
 constexpr const char* kResultWindow = "Result window";
+constexpr const char* kProgram = "Program";
+constexpr const char* kLanguage = "Language";
 
 }  // namespace
 
@@ -55,6 +57,7 @@ void SettingsFile::Load(Settings& s) {
       s.awards[i] = ini_.ReadString(kFields, kKeysWritten[i], s.awards[i]);
     s.resultWidth = ini_.ReadInteger(kResultWindow, "Width", s.resultWidth);
     s.resultHeight = ini_.ReadInteger(kResultWindow, "Height", s.resultHeight);
+    s.language = ini_.ReadString(kProgram, kLanguage, s.language);
   }
   if (s.resultWidth <= 0 || s.resultHeight <= 0) s.resultWidth = s.resultHeight = 0;
   // An award that is neither an id of the table nor a field's name stays as typed: the window
@@ -66,6 +69,10 @@ void SettingsFile::Load(Settings& s) {
   if (s.workedLabel.empty()) s.workedLabel = "Worked";
   if (s.confirmedLabel.empty()) s.confirmedLabel = "Confirm.";
   if (s.neededLabel.empty()) s.neededLabel = "Needed";
+}
+
+std::string SettingsFile::Language() const {
+  return ini_.Exists() ? ini_.ReadString(kProgram, kLanguage, "") : std::string();
 }
 
 void SettingsFile::Save(const Settings& s) {
@@ -101,11 +108,13 @@ void SettingsFile::Save(const Settings& s) {
     entries.push_back({kResultWindow, "Width", std::to_string(s.resultWidth)});
     entries.push_back({kResultWindow, "Height", std::to_string(s.resultHeight)});
   }
+  // Only when one was set: the file stays as it was for those who never chose one.
+  if (!s.language.empty()) entries.push_back({kProgram, kLanguage, s.language});
   try {
     engine::files::CreateFolders(folder_);
   } catch (const engine::IoError&) {
     throw engine::AppError(
-        engine::Text::In("data", ENGINE_TEXT("Unable to write to %1"), {ini_.path()}));
+        engine::Text::Of(ENGINE_TEXT("engine", "Unable to write to %1"), {ini_.path()}));
   }
   ini_.Write(entries);
 }

@@ -40,6 +40,9 @@ struct Settings {
   // written then).
   int resultWidth = 0;
   int resultHeight = 0;
+  // The language of the window ("de", "ja"...), as [Program] Language keeps it; empty for the
+  // system's (nothing is written then).
+  std::string language;
 };
 
 // The settings file of the program folder `folder` (which ends with a path separator).
@@ -59,6 +62,10 @@ class SettingsFile {
   // missing (the user's configuration folder of an installed program); throws AppError
   // "Unable to write to <path>" when it can't be written, and every key then stays as it was.
   void Save(const Settings& settings);
+
+  // [Program] Language alone, for the start, before the window (and its Load) is made; empty
+  // when the file or the key is missing.
+  std::string Language() const;
 
   // Whether Load has run: a window whose settings were never loaded shows its start state, which
   // must not overwrite the user's file.

@@ -4,38 +4,47 @@
 #include <array>
 
 #include "engine/base/text.h"
+#include "engine/base/user_text.h"
 
 namespace engine {
 namespace {
 
+// The names and the words of what each award reads are shown translated; the table keeps
+// them in English, as the settings and the output do.
 constexpr Award kAwards[] = {
-    {"LOGGER32_CNTY", "County (Logger32)", "APP_LOGGER32_CNTY", AwardRule::kLoggerCnty,
-     "APP_LOGGER32_CNTY, else CNTY"},
-    {"LOGGER32_USER_2", "Logger32 user 2", "APP_LOGGER32_USER_2", AwardRule::kLoggerUser2,
-     "APP_LOGGER32_USER_2"},
-    {"LOGGER32_USER_3", "Logger32 user 3", "APP_LOGGER32_USER_3", AwardRule::kLoggerUser3,
-     "APP_LOGGER32_USER_3"},
-    {"DXCC_ENTITY", "DXCC entities", "DXCC", AwardRule::kDxccEntity,
-     "DXCC (the entity's name from the country list)"},
-    {"USACA", "US counties", "CNTY", AwardRule::kUsCounty,
-     "CNTY (STATE for a county without its state), contacts with the USA, Alaska and Hawaii"},
-    {"WAS", "US states", "STATE", AwardRule::kUsState,
-     "STATE, contacts with the USA, Alaska and Hawaii"},
-    {"RAC", "Canadian provinces", "STATE", AwardRule::kCanadianProvince,
-     "STATE, contacts with Canada"},
-    {"WAZ", "CQ zones", "CQZ", AwardRule::kCqZone, "CQZ"},
-    {"ITU", "ITU zones", "ITUZ", AwardRule::kItuZone, "ITUZ"},
-    {"WAC", "Continents (WAC)", "CONT", AwardRule::kContinent, "CONT"},
-    {"IOTA", "IOTA", "IOTA", AwardRule::kUpper, "IOTA"},
-    {"VUCC", "Grid squares", "VUCC_GRIDS", AwardRule::kGrid, "VUCC_GRIDS, else GRIDSQUARE"},
-    {"POTA", "Parks (POTA)", "POTA_REF", AwardRule::kParks,
-     "POTA_REF, else SIG_INFO when SIG is POTA (or SIG is absent and MY_SIG is POTA)"},
-    {"SOTA", "Summits (SOTA)", "SOTA_REF", AwardRule::kSummits,
-     "SOTA_REF, else SIG_INFO when SIG is SOTA (or SIG is absent and MY_SIG is SOTA)"},
-    {"WWFF", "WWFF", "WWFF_REF", AwardRule::kWwff,
-     "WWFF_REF, else SIG_INFO when SIG is WWFF (or SIG is absent and MY_SIG is WWFF)"},
-    {"DOK", "DOK", "DARC_DOK", AwardRule::kUpper, "DARC_DOK"},
-    {"WPX", "Prefixes (WPX)", "PFX", AwardRule::kUpper, "PFX"},
+    {"LOGGER32_CNTY", ENGINE_TEXT("engine", "County (Logger32)"), "APP_LOGGER32_CNTY",
+     AwardRule::kLoggerCnty, ENGINE_TEXT("engine", "APP_LOGGER32_CNTY, else CNTY")},
+    {"LOGGER32_USER_2", ENGINE_TEXT("engine", "Logger32 user 2"), "APP_LOGGER32_USER_2",
+     AwardRule::kLoggerUser2, "APP_LOGGER32_USER_2"},
+    {"LOGGER32_USER_3", ENGINE_TEXT("engine", "Logger32 user 3"), "APP_LOGGER32_USER_3",
+     AwardRule::kLoggerUser3, "APP_LOGGER32_USER_3"},
+    {"DXCC_ENTITY", ENGINE_TEXT("engine", "DXCC entities"), "DXCC", AwardRule::kDxccEntity,
+     ENGINE_TEXT("engine", "DXCC (the entity's name from the country list)")},
+    {"USACA", ENGINE_TEXT("engine", "US counties"), "CNTY", AwardRule::kUsCounty,
+     ENGINE_TEXT(
+         "engine",
+         "CNTY (STATE for a county without its state), contacts with the USA, Alaska and Hawaii")},
+    {"WAS", ENGINE_TEXT("engine", "US states"), "STATE", AwardRule::kUsState,
+     ENGINE_TEXT("engine", "STATE, contacts with the USA, Alaska and Hawaii")},
+    {"RAC", ENGINE_TEXT("engine", "Canadian provinces"), "STATE", AwardRule::kCanadianProvince,
+     ENGINE_TEXT("engine", "STATE, contacts with Canada")},
+    {"WAZ", ENGINE_TEXT("engine", "CQ zones"), "CQZ", AwardRule::kCqZone, "CQZ"},
+    {"ITU", ENGINE_TEXT("engine", "ITU zones"), "ITUZ", AwardRule::kItuZone, "ITUZ"},
+    {"WAC", ENGINE_TEXT("engine", "Continents (WAC)"), "CONT", AwardRule::kContinent, "CONT"},
+    {"IOTA", ENGINE_TEXT("engine", "IOTA"), "IOTA", AwardRule::kUpper, "IOTA"},
+    {"VUCC", ENGINE_TEXT("engine", "Grid squares"), "VUCC_GRIDS", AwardRule::kGrid,
+     ENGINE_TEXT("engine", "VUCC_GRIDS, else GRIDSQUARE")},
+    {"POTA", ENGINE_TEXT("engine", "Parks (POTA)"), "POTA_REF", AwardRule::kParks,
+     ENGINE_TEXT("engine",
+                 "POTA_REF, else SIG_INFO when SIG is POTA (or SIG is absent and MY_SIG is POTA)")},
+    {"SOTA", ENGINE_TEXT("engine", "Summits (SOTA)"), "SOTA_REF", AwardRule::kSummits,
+     ENGINE_TEXT("engine",
+                 "SOTA_REF, else SIG_INFO when SIG is SOTA (or SIG is absent and MY_SIG is SOTA)")},
+    {"WWFF", ENGINE_TEXT("engine", "WWFF"), "WWFF_REF", AwardRule::kWwff,
+     ENGINE_TEXT("engine",
+                 "WWFF_REF, else SIG_INFO when SIG is WWFF (or SIG is absent and MY_SIG is WWFF)")},
+    {"DOK", ENGINE_TEXT("engine", "DOK"), "DARC_DOK", AwardRule::kUpper, "DARC_DOK"},
+    {"WPX", ENGINE_TEXT("engine", "Prefixes (WPX)"), "PFX", AwardRule::kUpper, "PFX"},
 };
 
 bool IsFieldName(std::string_view text) {

@@ -67,8 +67,8 @@ FieldLength ReadFieldLength(std::string_view record, size_t tagStart, size_t tag
 std::string_view FieldValueView(std::string_view record, std::string_view tag, size_t tagStart) {
   const FieldLength length = ReadFieldLength(record, tagStart, tag.size());
   if (!length.size) {
-    throw AppError(
-        Text::Of(ENGINE_TEXT("'%1' is not a valid integer value"), {std::string(length.text)}));
+    throw AppError(Text::Of(ENGINE_TEXT("engine", "'%1' is not a valid integer value"),
+                            {std::string(length.text)}));
   }
   if (*length.size <= 0 || length.valueStart >= record.size()) return {};
   return record.substr(length.valueStart, static_cast<size_t>(*length.size));

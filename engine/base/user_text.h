@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-// Marks an English sentence of the engine that the window translates (context "engine", or the
-// context a Text is given); expands to the sentence itself. tools/update-translations tells
-// lupdate to read it as QT_TR_NOOP, and ENGINE_TEXT_N as QT_TR_N_NOOP (a sentence with %n).
-#define ENGINE_TEXT(sentence) sentence
-#define ENGINE_TEXT_N(sentence) sentence
+// Marks an English sentence of the engine that the window translates in `context` ("engine" for
+// Text::Of and Text::Counted); expands to the sentence itself. tools/update-translations tells
+// lupdate to read it as QT_TRANSLATE_NOOP, and ENGINE_TEXT_N as QT_TRANSLATE_N_NOOP (a sentence
+// with %n for its count).
+#define ENGINE_TEXT(context, sentence) sentence
+#define ENGINE_TEXT_N(context, sentence) sentence
 
 namespace engine {
 
@@ -28,11 +29,11 @@ class Text {
   Text(std::string text) : source_(std::move(text)) {}
   Text(const char* text) : source_(text) {}
 
-  // `sentence` (marked with ENGINE_TEXT) with `arguments` for its %1, %2...
+  // `sentence` (marked with ENGINE_TEXT in "engine") with `arguments` for its %1, %2...
   static Text Of(const char* sentence, std::vector<Text> arguments = {});
-  // `sentence` (marked with ENGINE_TEXT_N) for `count`, which fills its %n.
+  // `sentence` (marked with ENGINE_TEXT_N in "engine") for `count`, which fills its %n.
   static Text Counted(const char* sentence, std::int64_t count, std::vector<Text> arguments = {});
-  // The same in a context other than "engine" (the one lupdate gives the sentence's namespace).
+  // The same in a context of its own.
   static Text In(const char* context, const char* sentence, std::vector<Text> arguments = {});
   // `parts` one after the other, `separator` between them; nothing to translate of its own.
   static Text Joined(std::vector<Text> parts, const std::string& separator);

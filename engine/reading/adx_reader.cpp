@@ -24,8 +24,8 @@ bool Named(const XML_Char* name, std::string_view wanted) {
 
 // `what` is expat's own message, or one of ours (marked for translation).
 [[noreturn]] void Invalid(const Text& what, std::uint64_t line) {
-  throw AppError(
-      Text::Of(ENGINE_TEXT("Not a valid ADX file: %1 at line %2"), {what, std::to_string(line)}));
+  throw AppError(Text::Of(ENGINE_TEXT("engine", "Not a valid ADX file: %1 at line %2"),
+                          {what, std::to_string(line)}));
 }
 
 // Each line break of `value` from `from` on (CR, LF or CR LF) becomes one space.
@@ -89,7 +89,7 @@ class AdxParser {
       if (n == 0) break;
     }
     if (!sawRecords_)
-      Invalid(Text::Of(ENGINE_TEXT("no RECORDS element")), XML_GetCurrentLineNumber(p));
+      Invalid(Text::Of(ENGINE_TEXT("engine", "no RECORDS element")), XML_GetCurrentLineNumber(p));
     return reader_.Position();
   }
 
@@ -121,7 +121,7 @@ class AdxParser {
   static void XMLCALL OnDoctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*,
                                 int) {
     AdxParser& self = Of(data);
-    self.refusal_ = Text::Of(ENGINE_TEXT("a document type declaration is not allowed"));
+    self.refusal_ = Text::Of(ENGINE_TEXT("engine", "a document type declaration is not allowed"));
     self.refusedAt_ = XML_GetCurrentLineNumber(self.parser_.get());
     XML_StopParser(self.parser_.get(), XML_FALSE);
   }

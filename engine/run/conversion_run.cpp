@@ -117,10 +117,12 @@ Collected CollectAwards(RunHost& host, ConversionState& choices, AwardList& list
     // The log could be read: the run begins.
     Begin(host, choices, list, reader->Size(), entityTag);
     if (header == HeaderEnd::kNotFound) {
-      host.ShowError(Text::Of(utf16 ? ENGINE_TEXT("The file looks like UTF-16 text without a byte "
-                                                  "order mark: save it as UTF-8, or as UTF-16 "
-                                                  "with a byte order mark.")
-                                    : ENGINE_TEXT("<EOH> not found - no valid ADIF file!")));
+      host.ShowError(
+          Text::Of(utf16 ? ENGINE_TEXT("engine",
+                                       "The file looks like UTF-16 text without a byte "
+                                       "order mark: save it as UTF-8, or as UTF-16 "
+                                       "with a byte order mark.")
+                         : ENGINE_TEXT("engine", "<EOH> not found - no valid ADIF file!")));
       return Collected::kNoLog;
     }
     // A log without a header is read from its first line, in the file opened.
@@ -172,11 +174,11 @@ Collected CollectAwards(RunHost& host, ConversionState& choices, AwardList& list
 
 void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
   if (host.SourcePath().empty()) {
-    host.ShowError(Text::Of(ENGINE_TEXT("No source file set!")));
+    host.ShowError(Text::Of(ENGINE_TEXT("engine", "No source file set!")));
     return;
   }
   if (host.OutputPath().empty()) {
-    host.ShowError(Text::Of(ENGINE_TEXT("No output file set!")));
+    host.ShowError(Text::Of(ENGINE_TEXT("engine", "No output file set!")));
     return;
   }
   // The path is taken once, so that every read is of the same file; and every choice of the
@@ -187,7 +189,7 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
   ConversionState choices = state;
   const std::string entityTag = BuildEntityTag(host.SelectedCountryLine());
   if (!choices.cntyOn && !choices.user2On && !choices.user3On) {
-    host.ShowError(Text::Of(ENGINE_TEXT("No award field is ticked.")));
+    host.ShowError(Text::Of(ENGINE_TEXT("engine", "No award field is ticked.")));
     return;
   }
   if (!choices.entities) {
@@ -218,7 +220,7 @@ void RunConversion(RunHost& host, ConversionState& state, AwardList& list) {
     collected = CollectAwards(host, choices, list, entityTag, reader, servings, findings);
   } catch (const IoError&) {
     // Any failure to open or read the log (a folder, a device included) is the same message.
-    throw AppError(Text::Of(ENGINE_TEXT("Cannot open file %1"), {source}));
+    throw AppError(Text::Of(ENGINE_TEXT("engine", "Cannot open file %1"), {source}));
   }
   if (collected != Collected::kList) return;
   // The output is the one named now; one changed during the run is checked as at the start.

@@ -16,7 +16,8 @@ constexpr size_t kLookedAt = 64 * 1024;
 
 Text Refusal(const char* what, const std::string& output) {
   return Text::Joined(
-      {Text::Of(what), output, Text::Of(ENGINE_TEXT("Choose another output file."))}, "\n");
+      {Text::Of(what), output, Text::Of(ENGINE_TEXT("engine", "Choose another output file."))},
+      "\n");
 }
 
 // Whether `line` is one that this program writes into its lists: a value with its status, or a
@@ -75,7 +76,7 @@ bool HoldsALog(std::string_view start) {
 
 std::optional<Text> OutputProblem(const std::string& source, const std::string& output) {
   if (files::SameFile(source, output)) {
-    return Refusal(ENGINE_TEXT("The output file is the ADIF source file:"), output);
+    return Refusal(ENGINE_TEXT("engine", "The output file is the ADIF source file:"), output);
   }
   try {
     std::optional<files::File> existing = files::OpenExistingToUpdate(output);
@@ -95,7 +96,7 @@ std::optional<Text> OutputProblem(const std::string& source, const std::string& 
       got += n;
     }
     if (HoldsALog(std::string_view(start.data(), got))) {
-      return Refusal(ENGINE_TEXT("The output file holds an ADIF log:"), output);
+      return Refusal(ENGINE_TEXT("engine", "The output file holds an ADIF log:"), output);
     }
   } catch (const IoError& e) {
     // The message the write would show, with the path it was given.

@@ -13,7 +13,7 @@
 namespace engine {
 
 // The title of the one list written while every ticked box counts its default.
-inline constexpr const char* kOneListTitle = ENGINE_TEXT("Award's fields in Logger32");
+inline constexpr const char* kOneListTitle = ENGINE_TEXT("engine", "Award's fields in Logger32");
 
 // What the window shows of a run: a tab for each ticked box (one while every ticked box counts
 // its default) with its rows in the order of `ordered`, the lines of `list` (sorted) and the

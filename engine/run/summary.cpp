@@ -16,42 +16,54 @@ struct EmptyLines {
 
 // By [every entity][band][mode].
 constexpr EmptyLines kEmptyLines[2][2][2] = {
-    {{{ENGINE_TEXT_N("No contact of the chosen entity among the %n read."),
-       ENGINE_TEXT("1 contact of the chosen entity, without a value in the ticked fields."),
-       ENGINE_TEXT_N("%n contacts of the chosen entity, none with a value in the ticked fields.")},
-      {ENGINE_TEXT_N("No contact of the chosen entity and mode among the %n read."),
+    {{{ENGINE_TEXT_N("engine", "No contact of the chosen entity among the %n read."),
+       ENGINE_TEXT("engine",
+                   "1 contact of the chosen entity, without a value in the ticked fields."),
+       ENGINE_TEXT_N("engine",
+                     "%n contacts of the chosen entity, none with a value in the ticked fields.")},
+      {ENGINE_TEXT_N("engine", "No contact of the chosen entity and mode among the %n read."),
        ENGINE_TEXT(
+           "engine",
            "1 contact of the chosen entity and mode, without a value in the ticked fields."),
        ENGINE_TEXT_N(
+           "engine",
            "%n contacts of the chosen entity and mode, none with a value in the ticked fields.")}},
-     {{ENGINE_TEXT_N("No contact of the chosen entity and band among the %n read."),
+     {{ENGINE_TEXT_N("engine", "No contact of the chosen entity and band among the %n read."),
        ENGINE_TEXT(
+           "engine",
            "1 contact of the chosen entity and band, without a value in the ticked fields."),
        ENGINE_TEXT_N(
+           "engine",
            "%n contacts of the chosen entity and band, none with a value in the ticked fields.")},
-      {ENGINE_TEXT_N("No contact of the chosen entity, band and mode among the %n read."),
+      {ENGINE_TEXT_N("engine", "No contact of the chosen entity, band and mode among the %n read."),
        ENGINE_TEXT(
+           "engine",
            "1 contact of the chosen entity, band and mode, without a value in the ticked fields."),
-       ENGINE_TEXT_N("%n contacts of the chosen entity, band and mode, none with a value in the "
+       ENGINE_TEXT_N("engine",
+                     "%n contacts of the chosen entity, band and mode, none with a value in the "
                      "ticked fields.")}}},
-    {{{ENGINE_TEXT_N("No contact among the %n read."),
-       ENGINE_TEXT("1 contact read, without a value in the ticked fields."),
-       ENGINE_TEXT_N("%n contacts read, none with a value in the ticked fields.")},
-      {ENGINE_TEXT_N("No contact in the chosen mode among the %n read."),
-       ENGINE_TEXT("1 contact in the chosen mode, without a value in the ticked fields."),
-       ENGINE_TEXT_N("%n contacts in the chosen mode, none with a value in the ticked fields.")}},
-     {{ENGINE_TEXT_N("No contact on the chosen band among the %n read."),
-       ENGINE_TEXT("1 contact on the chosen band, without a value in the ticked fields."),
-       ENGINE_TEXT_N("%n contacts on the chosen band, none with a value in the ticked fields.")},
-      {ENGINE_TEXT_N("No contact on the chosen band and mode among the %n read."),
-       ENGINE_TEXT("1 contact on the chosen band and mode, without a value in the ticked fields."),
+    {{{ENGINE_TEXT_N("engine", "No contact among the %n read."),
+       ENGINE_TEXT("engine", "1 contact read, without a value in the ticked fields."),
+       ENGINE_TEXT_N("engine", "%n contacts read, none with a value in the ticked fields.")},
+      {ENGINE_TEXT_N("engine", "No contact in the chosen mode among the %n read."),
+       ENGINE_TEXT("engine", "1 contact in the chosen mode, without a value in the ticked fields."),
+       ENGINE_TEXT_N("engine",
+                     "%n contacts in the chosen mode, none with a value in the ticked fields.")}},
+     {{ENGINE_TEXT_N("engine", "No contact on the chosen band among the %n read."),
+       ENGINE_TEXT("engine", "1 contact on the chosen band, without a value in the ticked fields."),
+       ENGINE_TEXT_N("engine",
+                     "%n contacts on the chosen band, none with a value in the ticked fields.")},
+      {ENGINE_TEXT_N("engine", "No contact on the chosen band and mode among the %n read."),
+       ENGINE_TEXT("engine",
+                   "1 contact on the chosen band and mode, without a value in the ticked fields."),
        ENGINE_TEXT_N(
+           "engine",
            "%n contacts on the chosen band and mode, none with a value in the ticked fields.")}}}};
 
 constexpr const char* kNoDxccOne =
-    ENGINE_TEXT("The contact read has no DXCC field: choose All DXCC entities.");
-constexpr const char* kNoDxccMany =
-    ENGINE_TEXT_N("None of the %n contacts read has a DXCC field: choose All DXCC entities.");
+    ENGINE_TEXT("engine", "The contact read has no DXCC field: choose All DXCC entities.");
+constexpr const char* kNoDxccMany = ENGINE_TEXT_N(
+    "engine", "None of the %n contacts read has a DXCC field: choose All DXCC entities.");
 
 Text Number(std::int64_t number) {
   return std::to_string(number);
@@ -88,7 +100,7 @@ Text CaptionText(const std::string& caption) {
 
 Text CountsLine(size_t confirmed, size_t worked) {
   return Text::Of(
-      ENGINE_TEXT("%1 confirmed, %2 worked only."),
+      ENGINE_TEXT("engine", "%1 confirmed, %2 worked only."),
       {Number(static_cast<std::int64_t>(confirmed)), Number(static_cast<std::int64_t>(worked))});
 }
 
@@ -98,20 +110,21 @@ Text StandingLine(const Text& caption, const ListStanding& s) {
                                Number(static_cast<std::int64_t>(s.worked)),
                                Number(static_cast<std::int64_t>(s.Needed()))};
   if (s.offList == 0) {
-    return Text::Of(ENGINE_TEXT("%1: %2 of %3 confirmed, %4 worked only, %5 needed."),
+    return Text::Of(ENGINE_TEXT("engine", "%1: %2 of %3 confirmed, %4 worked only, %5 needed."),
                     std::move(numbers));
   }
   numbers.push_back(Number(static_cast<std::int64_t>(s.offList)));
   return Text::Of(
-      ENGINE_TEXT("%1: %2 of %3 confirmed, %4 worked only, %5 needed, %6 not on the award's list."),
+      ENGINE_TEXT("engine",
+                  "%1: %2 of %3 confirmed, %4 worked only, %5 needed, %6 not on the award's list."),
       std::move(numbers));
 }
 
 Text SummaryText(const RunFindings& f) {
-  std::vector<Text> lines = {
-      Text::Of(ENGINE_TEXT("Analize is finished!")),
-      Text::Counted(ENGINE_TEXT_N("%n records are saved."), static_cast<std::int64_t>(f.lines)),
-      ListLine(f)};
+  std::vector<Text> lines = {Text::Of(ENGINE_TEXT("engine", "Analize is finished!")),
+                             Text::Counted(ENGINE_TEXT_N("engine", "%n records are saved."),
+                                           static_cast<std::int64_t>(f.lines)),
+                             ListLine(f)};
   AddStandings(f, lines);
   return Text::Joined(std::move(lines), "\n");
 }

@@ -224,3 +224,27 @@ TEST_F(SettingsTest, FolderInThePlaceOfTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// [Program] Language: read for the start and by Load, written only when set, so that a file
+// without it stays byte for byte as it was.
+TEST_F(SettingsTest, LanguageWrittenOnlyWhenSet) {
+  data::SettingsFile file(dir.path() + "/");
+  EXPECT_EQ(file.Language(), "");  // no file
+  data::Settings s;
+  file.Save(s);
+  const std::string without = ReadFile(Path());
+  EXPECT_EQ(without.find("[Program]"), std::string::npos);
+  EXPECT_EQ(file.Language(), "");
+  s.language = "de";
+  file.Save(s);
+  EXPECT_TRUE(ReadFile(Path()).ends_with("\r\n\r\n[Program]\r\nLanguage=de\r\n"));
+  EXPECT_EQ(file.Language(), "de");
+  EXPECT_EQ(Loaded().language, "de");
+  // Saved again as loaded, the key stays.
+  file.Save(Loaded());
+  EXPECT_TRUE(ReadFile(Path()).ends_with("\r\n\r\n[Program]\r\nLanguage=de\r\n"));
+}
+
+}  // namespace

@@ -7,7 +7,7 @@
 
 namespace extractor {
 
-QStringList FileBrowser::Filters(std::initializer_list<std::pair<const char*, const char*>> pairs) {
+QStringList FileBrowser::Filters(std::initializer_list<std::pair<QString, QString>> pairs) {
   QStringList filters;
   for (const auto& [description, pattern] : pairs) {
     filters << QString("%1 (%2)").arg(description, pattern);

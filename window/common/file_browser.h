@@ -20,7 +20,7 @@ class FileBrowser {
   explicit FileBrowser(QString startFolder) : startFolder_(std::move(startFolder)) {}
 
   // Filters written as pairs of a description and a pattern, as the dialog takes them.
-  static QStringList Filters(std::initializer_list<std::pair<const char*, const char*>> pairs);
+  static QStringList Filters(std::initializer_list<std::pair<QString, QString>> pairs);
 
   // Shows the dialog over `parent` with `filters`; the confirmed full path as the system writes
   // paths (backslashes on Windows), or an empty text when the dialog was cancelled. The name

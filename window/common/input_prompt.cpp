@@ -1,5 +1,6 @@
 #include "window/common/input_prompt.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -38,11 +39,11 @@ QString InputBox(QWidget* parent, const QString& caption, const QString& prompt,
     edit->setMaxLength(
         std::max<int>(kMaxInputLength, std::min<int>(now.size(), edit->maxLength())));
   });
-  auto* ok = new QPushButton("OK", &dialog);
+  auto* ok = new QPushButton(QCoreApplication::translate("extractor", "OK"), &dialog);
   ok->setObjectName("OK");
   ok->setGeometry(66, 76, 75, 25);
   ok->setDefault(true);
-  auto* cancel = new QPushButton("Cancel", &dialog);
+  auto* cancel = new QPushButton(QCoreApplication::translate("extractor", "Cancel"), &dialog);
   cancel->setObjectName("Cancel");
   cancel->setGeometry(150, 76, 75, 25);
   QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include "window/common/program_translation.h"
+
 namespace extractor {
 namespace {
 
@@ -19,6 +21,11 @@ QString Tr(const char* text) {
   return QCoreApplication::translate("AwardChoosers", text);
 }
 
+// A text of the award table (a name, what it reads) as the user reads it.
+QString Translated(std::string_view english) {
+  return QCoreApplication::translate("engine", std::string(english).c_str());
+}
+
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -27,9 +34,39 @@ bool Ticked(const QCheckBox* box) {
   return box->isChecked();
 }
 
-// What a switch shows for `choice`: its old caption for its default, else the award's name.
-QString CaptionOf(int box, const engine::AwardChoice& choice) {
+// What a switch keeps for `choice`: its old caption for its default, else the award's name in
+// English (a field's name as it is).
+QString EnglishCaptionOf(int box, const engine::AwardChoice& choice) {
   return choice == engine::DefaultAward(box) ? QString(kOldCaptions[box]) : Text(choice.Name());
+}
+
+// What a switch shows for `choice`: the same in the user's language.
+QString CaptionOf(int box, const engine::AwardChoice& choice) {
+  if (choice == engine::DefaultAward(box) || !choice.award) return EnglishCaptionOf(box, choice);
+  return Translated(choice.award->name);
+}
+
+// Whether `caption` is the name of `award` in English, in the user's language or in any shipped
+// language.
+bool IsNameOf(const QString& caption, const engine::Award& award) {
+  if (caption == Text(award.name) || caption == Translated(award.name)) return true;
+  return TranslationsInEveryLanguage("engine", std::string(award.name).c_str()).contains(caption);
+}
+
+// The award of the table whose name `caption` is, in any language.
+const engine::Award* AwardOfCaption(const QString& caption) {
+  for (const engine::Award& award : engine::AwardTable()) {
+    if (IsNameOf(caption, award)) return &award;
+  }
+  return nullptr;
+}
+
+// The award of the table whose name in the user's language `text` is (without regard to case).
+const engine::Award* AwardNamed(const QString& text) {
+  for (const engine::Award& award : engine::AwardTable()) {
+    if (Translated(award.name).compare(text.trimmed(), Qt::CaseInsensitive) == 0) return &award;
+  }
+  return nullptr;
 }
 
 // Whether `caption` is one the user did not give: empty, the switch's old caption (in any case:
@@ -37,19 +74,21 @@ QString CaptionOf(int box, const engine::AwardChoice& choice) {
 // table, or the name of the award it counted.
 bool NotRenamed(const QString& caption, int box, const engine::AwardChoice& counted) {
   if (caption.isEmpty() || caption.compare(kOldCaptions[box], Qt::CaseInsensitive) == 0 ||
-      caption == CaptionOf(box, counted)) {
+      caption == CaptionOf(box, counted) || caption == EnglishCaptionOf(box, counted)) {
     return true;
   }
   for (const engine::Award& award : engine::AwardTable()) {
-    if (caption == Text(award.name)) return true;
+    if (IsNameOf(caption, award)) return true;
   }
   return false;
 }
 
 // Why `text` names nothing the chooser can take.
 QString ProblemOf(const QString& text) {
-  return Tr("\"%1\" is neither an award of the list nor an ADIF field name (letters, digits and "
-            "underscores only, such as MY_GRIDSQUARE).")
+  return QCoreApplication::translate(
+             "AwardChoosers",
+             "\"%1\" is neither an award of the list nor an ADIF field name (letters, digits and "
+             "underscores only, such as MY_GRIDSQUARE).")
       .arg(text);
 }
 
@@ -67,8 +106,10 @@ QString RefusalOf(int box, const QString& caption, const QString& text) {
                                      "The award of the third field (%1) is not an award of the "
                                      "list nor an ADIF field name: \"%2\".");
   return Tr(sentence).arg(caption, text) + "\n\n" +
-         Tr("Choose an award in the list below the field, or type the name of an ADIF field: "
-            "letters, digits and underscores, such as MY_GRIDSQUARE.");
+         QCoreApplication::translate(
+             "AwardChoosers",
+             "Choose an award in the list below the field, or type the name of an ADIF field: "
+             "letters, digits and underscores, such as MY_GRIDSQUARE.");
 }
 
 }  // namespace
@@ -83,11 +124,14 @@ AwardChoosers::AwardChoosers(const std::array<QComboBox*, 3>& choosers,
   for (int box = 0; box < 3; ++box) {
     QComboBox* chooser = choosers_[box];
     for (const engine::Award& award : engine::AwardTable()) {
-      chooser->addItem(Text(award.name), Text(award.id));
-      chooser->setItemData(chooser->count() - 1, Tr("Reads %1.").arg(Text(award.reads)),
-                           Qt::ToolTipRole);
+      chooser->addItem(Translated(award.name), Text(award.id));
+      chooser->setItemData(
+          chooser->count() - 1,
+          QCoreApplication::translate("AwardChoosers", "Reads %1.").arg(Translated(award.reads)),
+          Qt::ToolTipRole);
     }
-    chooser->setAccessibleName(QString("Award of %1").arg(kOldCaptions[box]));
+    chooser->setAccessibleName(
+        QCoreApplication::translate("AwardChoosers", "Award of %1").arg(kOldCaptions[box]));
     chooser->setCurrentIndex(box);
     Show(box, chooser->currentText());
     connect(chooser, &QComboBox::textActivated, this, [this, box] { Take(box); });
@@ -110,6 +154,16 @@ void AwardChoosers::Choose(int box, const QString& text) {
   } else {
     SetInvalid(box, text);
   }
+  // A caption that is an award's name (as the settings keep it, in English) reads in the user's
+  // language.
+  if (const engine::Award* award = AwardOfCaption(switches_[box]->text()))
+    switches_[box]->setText(Translated(award->name));
+}
+
+QString AwardChoosers::KeptCaption(int box) const {
+  const QString caption = switches_[box]->text();
+  const engine::Award* award = AwardOfCaption(caption);
+  return award ? Text(award->name) : caption;
 }
 
 QString AwardChoosers::StartRefusal() const {
@@ -126,8 +180,10 @@ QString AwardChoosers::DefaultCaption(int box) const {
 
 QString AwardChoosers::RenamePrompt(int box) const {
   if (choices_[box] == engine::DefaultAward(box))
-    return Tr("New name for %1 field").arg(kOldCaptions[box]);
-  return Tr("New name for the %1 field").arg(Text(choices_[box].Name()));
+    return QCoreApplication::translate("AwardChoosers", "New name for %1 field")
+        .arg(kOldCaptions[box]);
+  return QCoreApplication::translate("AwardChoosers", "New name for the %1 field")
+      .arg(CaptionOf(box, choices_[box]));
 }
 
 void AwardChoosers::Take(int box) {
@@ -137,6 +193,8 @@ void AwardChoosers::Take(int box) {
   if (text == shown_[box]) return;
   if (text.trimmed().isEmpty()) {
     Set(box, engine::DefaultAward(box));
+  } else if (const engine::Award* award = AwardNamed(text)) {
+    Set(box, *engine::ParseAwardChoice(award->id));
   } else if (const std::optional<engine::AwardChoice> choice =
                  engine::ChosenAward(text.toStdString())) {
     Set(box, *choice);
@@ -183,14 +241,17 @@ void AwardChoosers::Show(int box, const QString& text) {
   chooser->lineEdit()->setCursorPosition(0);
   const bool invalid = !problems_[box].isEmpty();
   QString tip = invalid ? problems_[box]
-                        : Tr("The award this field counts: pick one, or type an ADIF field's "
-                             "name (<NAME> for a field named as an award).");
+                        : QCoreApplication::translate(
+                              "AwardChoosers",
+                              "The award this field counts: pick one, or type an ADIF field's "
+                              "name (<NAME> for a field named as an award).");
   if (!invalid && choices_[box].award) {
-    tip +=
-        "\n" +
-        Tr("%1 reads %2.").arg(Text(choices_[box].award->name), Text(choices_[box].award->reads));
+    tip += "\n" +
+           QCoreApplication::translate("AwardChoosers", "%1 reads %2.")
+               .arg(Translated(choices_[box].award->name), Translated(choices_[box].award->reads));
   } else if (!invalid) {
-    tip += "\n" + Tr("Counts the field %1 as written.").arg(Text(choices_[box].field));
+    tip += "\n" + QCoreApplication::translate("AwardChoosers", "Counts the field %1 as written.")
+                      .arg(Text(choices_[box].field));
   }
   chooser->setToolTip(tip);
   chooser->setAccessibleDescription(invalid ? problems_[box] : QString());
@@ -209,7 +270,9 @@ void AwardChoosers::UpdateTitle() {
     if (!Ticked(switches_[b])) continue;
     defaults = defaults && problems_[b].isEmpty() && choices_[b] == engine::DefaultAward(b);
   }
-  group_->setTitle(defaults ? " Award's fields in Logger32 " : " Award's fields ");
+  group_->setTitle(
+      defaults ? QCoreApplication::translate("AwardChoosers", " Award's fields in Logger32 ")
+               : QCoreApplication::translate("AwardChoosers", " Award's fields "));
 }
 
 }  // namespace extractor

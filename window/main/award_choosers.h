@@ -20,7 +20,9 @@ namespace extractor {
 // marked invalid with the reason in its tooltip, and Start refuses it while its switch is
 // ticked. A switch shows its award's name unless the user renamed it (its old default caption
 // when it counts its default); the group reads " Award's fields in Logger32 " while every ticked
-// switch counts its default, " Award's fields " otherwise.
+// switch counts its default, " Award's fields " otherwise. Each award is shown by its name in the
+// user's language, its id kept as the entry's data; a typed name is taken in English or in the
+// user's language alike.
 class AwardChoosers : public QObject {
  public:
   AwardChoosers(const std::array<QComboBox*, 3>& choosers,
@@ -41,8 +43,12 @@ class AwardChoosers : public QObject {
   QString StartRefusal() const;
 
   // The caption `box` gets back when the user empties its name: its old caption while it counts
-  // its default, else its award's name.
+  // its default, else its award's name (as the user reads it).
   QString DefaultCaption(int box) const;
+  // The caption the output's heading and the settings keep for `box`: its default caption in
+  // English while the user did not rename it (a caption that is the name of an award in any
+  // shipped language is no rename), else the user's own.
+  QString KeptCaption(int box) const;
   // The rename prompt's line for `box`.
   QString RenamePrompt(int box) const;
 

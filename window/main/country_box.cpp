@@ -1,6 +1,7 @@
 #include "window/main/country_box.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <algorithm>
 
@@ -9,7 +10,8 @@ namespace {
 
 // The entry before the list: every contact counts, with or without a DXCC field. Its data, the
 // line a country's entry holds, is empty.
-constexpr const char* kAllEntities = "All DXCC entities";
+constexpr const char* kAllEntities =
+    QT_TRANSLATE_NOOP("extractor::CountryBox", "All DXCC entities");
 
 }  // namespace
 
@@ -36,7 +38,7 @@ int CountryBox::entityIndex() const {
 void CountryBox::ClearCountries() {
   box_->clear();
   lastEntity_ = -1;
-  box_->addItem(kAllEntities, QByteArray());
+  box_->addItem(QCoreApplication::translate("extractor::CountryBox", kAllEntities), QByteArray());
   // The drop-down selects its first item by itself; only SelectCountry chooses one, so that a
   // list whose reading fails part-way is left with none.
   box_->setCurrentIndex(-1);

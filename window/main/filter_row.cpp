@@ -1,8 +1,12 @@
 #include "window/main/filter_row.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
+
+#include <algorithm>
+#include <iterator>
 
 #include "engine/awards/band_mode.h"
 #include "window/common/list_popup_style.h"
@@ -10,8 +14,19 @@
 namespace extractor {
 namespace {
 
-constexpr const char* kAllBands = "All bands";
-constexpr const char* kAllModes = "All modes";
+constexpr const char* kContext = "extractor::FilterRow";
+constexpr const char* kAllBands = QT_TRANSLATE_NOOP("extractor::FilterRow", "All bands");
+constexpr const char* kAllModes = QT_TRANSLATE_NOOP("extractor::FilterRow", "All modes");
+// The mode groups' words, shown translated; the engine and the settings get the English.
+constexpr const char* kGroups[] = {QT_TRANSLATE_NOOP("extractor::FilterRow", "CW"),
+                                   QT_TRANSLATE_NOOP("extractor::FilterRow", "Phone"),
+                                   QT_TRANSLATE_NOOP("extractor::FilterRow", "Digital")};
+
+// An entry shown in the user's language, with its English key as its data.
+void AddEntry(QComboBox* box, const std::string& key, bool translated) {
+  const QString english = QString::fromStdString(key);
+  box->addItem(translated ? QCoreApplication::translate(kContext, key.c_str()) : english, english);
+}
 
 // A list of twelve rows, as the country list opens as one of its own number.
 void OpenAsList(QComboBox* box) {
@@ -20,15 +35,15 @@ void OpenAsList(QComboBox* box) {
   box->setStyle(style);
 }
 
-// The text of the entry chosen, or empty when it is the first ("All ...").
+// The key of the entry chosen (its English text), or empty when it is the first ("All ...").
 std::string Chosen(const QComboBox* box) {
-  return box->currentIndex() <= 0 ? std::string() : box->currentText().toStdString();
+  return box->currentIndex() <= 0 ? std::string() : box->currentData().toString().toStdString();
 }
 
-void ChooseText(QComboBox* box, const std::string& text) {
-  const int found = text.empty() ? -1
-                                 : box->findText(QString::fromStdString(text),
-                                                 Qt::MatchFixedString);  // case-blind
+void ChooseText(QComboBox* box, const std::string& key) {
+  const int found = key.empty() ? -1
+                                : box->findData(QString::fromStdString(key), Qt::UserRole,
+                                                Qt::MatchFixedString);  // case-blind
   box->setCurrentIndex(found > 0 ? found : 0);
 }
 
@@ -42,12 +57,14 @@ FilterRow::FilterRow(QLabel* bandLabel, QComboBox* bandBox, QLabel* modeLabel, Q
       modeBox_(modeBox) {
   OpenAsList(bandBox_);
   OpenAsList(modeBox_);
-  bandBox_->addItem(kAllBands);
+  AddEntry(bandBox_, kAllBands, true);
   for (const engine::Band& band : engine::Bands())
-    bandBox_->addItem(QString::fromLatin1(band.name.data(), static_cast<int>(band.name.size())));
-  modeBox_->addItem(kAllModes);
-  for (const std::string& mode : engine::ModeChoices())
-    modeBox_->addItem(QString::fromStdString(mode));
+    AddEntry(bandBox_, std::string(band.name), false);
+  AddEntry(modeBox_, kAllModes, true);
+  for (const std::string& mode : engine::ModeChoices()) {
+    const bool group = std::find(std::begin(kGroups), std::end(kGroups), mode) != std::end(kGroups);
+    AddEntry(modeBox_, mode, group);
+  }
 }
 
 std::string FilterRow::band() const {

@@ -27,7 +27,7 @@ data::Settings CollectSettings(const Ui::Form1& ui, const SettingsControls& cont
   s.replaceFile = ui.CheckBox8->isChecked();
   const QCheckBox* boxes[3] = {ui.CheckBox1, ui.CheckBox2, ui.CheckBox3};
   for (int i = 0; i < 3; ++i) {
-    s.captions[i] = Bytes(boxes[i]->text());
+    s.captions[i] = Bytes(controls.awards.KeptCaption(i));
     s.switches[i] = boxes[i]->isChecked();
   }
   s.country = controls.countries.entityIndex();
@@ -49,6 +49,7 @@ data::Settings CollectSettings(const Ui::Form1& ui, const SettingsControls& cont
     s.resultWidth = controls.resultSize.width();
     s.resultHeight = controls.resultSize.height();
   }
+  s.language = controls.language;
   return s;
 }
 
@@ -80,6 +81,7 @@ void ApplySettings(const data::Settings& s, Ui::Form1& ui, const SettingsControl
   state.confirmedLabel = Text(s.confirmedLabel).toUtf8().toStdString();
   state.neededLabel = Text(s.neededLabel).toUtf8().toStdString();
   controls.resultSize = QSize(s.resultWidth, s.resultHeight);
+  controls.language = s.language;
 }
 
 }  // namespace extractor

@@ -22,6 +22,8 @@ struct SettingsControls {
   AwardChoosers& awards;
   // The result window's size as it was left; empty while it was never shown.
   QSize& resultSize;
+  // [Program] Language as the settings hold it (empty: the system's), kept as it was read.
+  std::string& language;
 };
 
 // The settings as the window shows them: the paths and whether the output is replaced, the

@@ -1,6 +1,7 @@
 #include "window/main/tform1.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
 #include <QKeyEvent>
@@ -166,7 +167,7 @@ void TForm1::FormCreate() {
 }
 
 extractor::SettingsControls TForm1::Controls() {
-  return {*filters_, *countries_, *awards_, resultSize_};
+  return {*filters_, *countries_, *awards_, resultSize_, language_};
 }
 
 void TForm1::OpenLog(const QString& path) {
@@ -188,15 +189,19 @@ void TForm1::setEventIntervalForTesting(std::chrono::nanoseconds interval) {
 void TForm1::Button1Click() {
   const QString path = browser_->Browse(
       this,
-      extractor::FileBrowser::Filters(
-          {{"ADIF files (*.ADI)", "*.adi *.adif *.adx *.ADI *.ADIF *.ADX"}, {"All files", "*"}}));
+      extractor::FileBrowser::Filters({{QCoreApplication::translate("TForm1", "ADIF files (*.ADI)"),
+                                        "*.adi *.adif *.adx *.ADI *.ADIF *.ADX"},
+                                       {QCoreApplication::translate("TForm1", "All files"), "*"}}));
   if (!path.isEmpty()) ui_->Edit1->setText(path);
 }
 
 void TForm1::Button2Click() {
-  QString path = browser_->Browse(
-      this, extractor::FileBrowser::Filters({{"TXT files", "*.txt"}, {"All files", "*"}}),
-      ui_->Edit1->text());
+  QString path =
+      browser_->Browse(this,
+                       extractor::FileBrowser::Filters(
+                           {{QCoreApplication::translate("TForm1", "TXT files"), "*.txt"},
+                            {QCoreApplication::translate("TForm1", "All files"), "*"}}),
+                       ui_->Edit1->text());
   if (path.isEmpty()) return;
   if (!path.contains('.')) path += ".txt";
   ui_->Edit2->setText(path);
@@ -214,10 +219,9 @@ void TForm1::Button4Click() {
   // During a run Stop takes Start's place: the second click of a double click finds Start
   // disabled, and the keyboard's focus moves from Start to Stop (and back after the run).
   const bool startHadFocus = ui_->Button4->hasFocus();
-  // Each box's list is headed by its caption as it reads now.
-  const QCheckBox* switches[3] = {ui_->CheckBox1, ui_->CheckBox2, ui_->CheckBox3};
+  // Each box's list is headed by its caption as it reads now (an award's name in English).
   for (int box = 0; box < 3; ++box)
-    state_.captions[box] = switches[box]->text().toUtf8().toStdString();
+    state_.captions[box] = awards_->KeptCaption(box).toUtf8().toStdString();
   ui_->Button5->setEnabled(true);
   ui_->Button4->setEnabled(false);
   const bool ended = RunCommand(this, [this] {
@@ -281,20 +285,27 @@ void TForm1::CheckBoxMouseUp(int index) {
   QCheckBox* boxes[3] = {ui_->CheckBox1, ui_->CheckBox2, ui_->CheckBox3};
   QCheckBox* box = boxes[index];
   const QString name =
-      extractor::InputBox(this, "Name of field", awards_->RenamePrompt(index), box->text());
+      extractor::InputBox(this, QCoreApplication::translate("TForm1", "Name of field"),
+                          awards_->RenamePrompt(index), box->text());
   // An empty name brings the box's own caption back, as an empty translation brings the word.
   box->setText(name.trimmed().isEmpty() ? awards_->DefaultCaption(index) : name);
 }
 
 void TForm1::FormMouseUp() {
-  QString worked = extractor::InputBox(this, "Translation", "Translation for \"Worked\"",
-                                       Text(state_.workedLabel));
+  QString worked =
+      extractor::InputBox(this, QCoreApplication::translate("TForm1", "Translation"),
+                          QCoreApplication::translate("TForm1", "Translation for \"Worked\""),
+                          Text(state_.workedLabel));
   state_.workedLabel = worked.isEmpty() ? "Worked" : Bytes(worked);
-  QString confirmed = extractor::InputBox(this, "Translation", "Translation for \"Confirmed\"",
-                                          Text(state_.confirmedLabel));
+  QString confirmed =
+      extractor::InputBox(this, QCoreApplication::translate("TForm1", "Translation"),
+                          QCoreApplication::translate("TForm1", "Translation for \"Confirmed\""),
+                          Text(state_.confirmedLabel));
   state_.confirmedLabel = confirmed.isEmpty() ? "Confirm." : Bytes(confirmed);
-  QString needed = extractor::InputBox(this, "Translation", "Translation for \"Needed\"",
-                                       Text(state_.neededLabel));
+  QString needed =
+      extractor::InputBox(this, QCoreApplication::translate("TForm1", "Translation"),
+                          QCoreApplication::translate("TForm1", "Translation for \"Needed\""),
+                          Text(state_.neededLabel));
   state_.neededLabel = needed.isEmpty() ? "Needed" : Bytes(needed);
 }
 
@@ -370,10 +381,12 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm1::AskCloseWithoutSaving() {
-  QMessageBox box(QMessageBox::Question, extractor::kApplicationTitle,
-                  QString("The settings could not be saved to %1.\n\nClose without saving them?")
-                      .arg(QDir::toNativeSeparators(extractor::FileNameText(settings_.path()))),
-                  QMessageBox::Yes | QMessageBox::No, this);
+  QMessageBox box(
+      QMessageBox::Question, extractor::kApplicationTitle,
+      QCoreApplication::translate(
+          "TForm1", "The settings could not be saved to %1.\n\nClose without saving them?")
+          .arg(QDir::toNativeSeparators(extractor::FileNameText(settings_.path()))),
+      QMessageBox::Yes | QMessageBox::No, this);
   box.setObjectName("CloseWithoutSaving");
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;

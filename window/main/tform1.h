@@ -91,7 +91,8 @@ class TForm1 : public QWidget {
   std::unique_ptr<extractor::WindowRunHost> host_;
   std::unique_ptr<extractor::FileBrowser> browser_;
   std::unique_ptr<extractor::ResultWindow> resultWindow_;
-  QSize resultSize_;  // the result window's as it was left; empty while never shown
+  QSize resultSize_;      // the result window's as it was left; empty while never shown
+  std::string language_;  // [Program] Language, as read
 
   std::string folder_;
   engine::ConversionState state_;

@@ -15,13 +15,6 @@
 #include "window/common/file_names.h"
 
 namespace extractor {
-namespace {
-
-QString Tr(const char* text) {
-  return QCoreApplication::translate("extractor::WindowRunHost", text);
-}
-
-}  // namespace
 
 WindowRunHost::WindowRunHost(QWidget* window, QLineEdit* source, QLineEdit* output,
                              QComboBox* countries, QProgressBar* bar, QWidget* stop)
@@ -106,7 +99,9 @@ bool WindowRunHost::ProcessPendingEvents() {
 
 void WindowRunHost::ShowError(const engine::Text& text) {
   stop_->setEnabled(false);  // nothing is left to stop
-  QMessageBox box(QMessageBox::Critical, Tr("Error"), Translated(text), QMessageBox::Ok, window_);
+  QMessageBox box(QMessageBox::Critical,
+                  QCoreApplication::translate("extractor::WindowRunHost", "Error"),
+                  Translated(text), QMessageBox::Ok, window_);
   box.exec();
 }
 
@@ -126,11 +121,13 @@ void WindowRunHost::ShowResult(const engine::Text& summary,
 
 bool WindowRunHost::ShowSummary(const engine::Text& text, bool offerResult) {
   stop_->setEnabled(false);  // the list is written
-  QMessageBox box(QMessageBox::Information, Tr("Information"), Translated(text), QMessageBox::Ok,
-                  window_);
+  QMessageBox box(QMessageBox::Information,
+                  QCoreApplication::translate("extractor::WindowRunHost", "Information"),
+                  Translated(text), QMessageBox::Ok, window_);
   QPushButton* show = nullptr;
   if (offerResult) {
-    show = box.addButton(Tr("Show the result"), QMessageBox::ActionRole);
+    show = box.addButton(QCoreApplication::translate("extractor::WindowRunHost", "Show the result"),
+                         QMessageBox::ActionRole);
     show->setObjectName("ShowResult");
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);

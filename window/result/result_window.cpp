@@ -14,7 +14,9 @@
 #include <QUrl>
 #include <utility>
 
+#include "engine/run/summary.h"
 #include "ui_result_window.h"
+#include "window/common/engine_text.h"
 #include "window/common/file_names.h"
 #include "window/result/csv_text.h"
 #include "window/result/result_page.h"
@@ -48,7 +50,8 @@ ResultWindow::ResultWindow(std::shared_ptr<const engine::RunResult> result, QWid
   for (size_t tab = 0; tab < result_->tabs.size(); ++tab) {
     auto* page = new ResultPage(result_, static_cast<int>(tab), ui_->tabs);
     page->setObjectName(QString("page%1").arg(tab + 1));
-    const QString caption = QString::fromUtf8(result_->tabs[tab].caption);
+    // An award's name (as the run keeps it, in English) reads in the user's language.
+    const QString caption = Translated(engine::CaptionText(result_->tabs[tab].caption));
     ui_->tabs->addTab(page, TabTitle(caption.isEmpty() ? tr("Values") : caption));
     connect(page, &ResultPage::selectionChanged, this, &ResultWindow::UpdateButtons);
   }

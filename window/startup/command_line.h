@@ -16,9 +16,11 @@ struct CommandLine {
   Action action = Action::kRun;
   QString sourcePath;  // the log given (dragged onto the program's icon, "Open with"), or empty
   QString error;
+  QString language;  // --lang's code, for this run; empty: none given
 };
 
-// Reads the arguments that follow the program's name: "--help" (or "-h"), "--version", and at
+// Reads the arguments that follow the program's name: "--help" (or "-h"), "--version", "--lang
+// CODE" (or "--lang=CODE": the window's language for this run), and at
 // most one file name, made absolute against the current folder and written with the system's
 // separators. "--" ends the options, so that a file whose name begins with "-" can be given.
 CommandLine ParseCommandLine(const QStringList& arguments);
@@ -29,7 +31,8 @@ QStringList ProgramArguments(int argc, char** argv);
 
 // "adif2tovrek <version>".
 QString VersionText();
-// The usage, as the manual page gives it.
+// The usage, as the manual page gives it; the texts of these are translated (so the program's
+// translation is installed first).
 QString UsageText();
 // The same for a message box (on Windows, where a window program has no console).
 QString UsageBoxText();

@@ -1,8 +1,10 @@
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <csignal>
 #include <cstdio>
 
 #include "window/common/error_handler.h"
+#include "window/common/program_translation.h"
 #include "window/startup/command_line.h"
 #include "window/startup/program.h"
 
@@ -45,19 +47,32 @@ int main(int argc, char** argv) {
   // ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
-  const extractor::CommandLine command =
-      extractor::ParseCommandLine(extractor::ProgramArguments(argc, argv));
-#ifndef Q_OS_WIN
-  if (command.action != extractor::CommandLine::Action::kRun) return Answer(command);
-#endif
-  extractor::Application::PrepareEventLoop();
+  const QStringList arguments = extractor::ProgramArguments(argc, argv);
+  // Read once for its language; read again once that is installed, for its messages.
+  const QString language = extractor::ParseCommandLine(arguments).language;
+  const bool answer =
+      extractor::ParseCommandLine(arguments).action != extractor::CommandLine::Action::kRun;
   // The command line is the program's own: Qt is not handed any of it.
   int qtArgc = 1;
+#ifndef Q_OS_WIN
+  if (answer) {
+    // No window: an application without one, for the translation.
+    QCoreApplication core(qtArgc, argv);
+    extractor::ProgramTranslation translation;
+    translation.Install(extractor::StartLanguage(language, extractor::LocateFiles()));
+    return Answer(extractor::ParseCommandLine(arguments));
+  }
+#endif
+  extractor::Application::PrepareEventLoop();
   extractor::Application app(qtArgc, argv);
+  const data::ProgramFiles files = extractor::LocateFiles();
+  extractor::ProgramTranslation translation;
+  translation.Install(extractor::StartLanguage(language, files));
+  const extractor::CommandLine command = extractor::ParseCommandLine(arguments);
 #ifdef Q_OS_WIN
-  if (command.action != extractor::CommandLine::Action::kRun) return Answer(command);
+  if (answer) return Answer(command);
   // Held while the program runs, so that its installer can tell and ask to close it first.
   CreateMutexW(nullptr, FALSE, L"adif2tovrek.running");
 #endif
-  return extractor::RunProgram(extractor::LocateFiles(), command.sourcePath);
+  return extractor::RunProgram(files, command.sourcePath);
 }

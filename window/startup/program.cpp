@@ -1,10 +1,14 @@
 #include "window/startup/program.h"
 
+#include <QLocale>
 #include <QTimer>
+
+#include "data/settings.h"
 
 #include "window/common/cached_icon_style.h"
 #include "window/common/error_handler.h"
 #include "window/common/file_names.h"
+#include "window/common/program_translation.h"
 #include "window/common/window_placement.h"
 #include "window/main/tform1.h"
 
@@ -42,6 +46,18 @@ int RunProgram(const data::ProgramFiles& files, const QString& log) {
   form.show();
   QTimer::singleShot(0, &form, [&form, designed] { extractor::PlaceWindow(form, designed); });
   return QApplication::exec();
+}
+
+QString StartLanguage(const QString& option, const data::ProgramFiles& files) {
+  QString wanted = option;
+  if (wanted.isEmpty()) {
+    try {
+      wanted = QString::fromStdString(data::SettingsFile(files.settingsFolder).Language());
+    } catch (const std::exception&) {
+      // A settings file that can't be read speaks the system's language; the window says why.
+    }
+  }
+  return ChosenLanguage(wanted, QLocale::system().uiLanguages());
 }
 
 data::ProgramFiles LocateFiles() {

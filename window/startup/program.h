@@ -27,6 +27,11 @@ inline int RunProgram(const std::string& folder) {
   return RunProgram(data::ProgramFiles{folder, folder});
 }
 
+// The language the window speaks at start: --lang's `option` when given, else the settings'
+// [Program] Language (in `files`' settings folder), else the system's; empty for English
+// (ChosenLanguage).
+QString StartLanguage(const QString& option, const data::ProgramFiles& files);
+
 // The folder of the executable file, with a path separator at its end.
 std::string ProgramFolder();
 
