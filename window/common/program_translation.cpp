@@ -65,9 +65,10 @@ bool ProgramTranslation::Install(const QString& language) {
   if (qt_.load(QStringLiteral("qtbase_") + language, QtTranslationsFolder()))
     qtInstalled_ = QCoreApplication::installTranslator(&qt_);
   if (!program_.load(EmbeddedTranslation(language))) return false;
+  // One that translates nothing yet is not taken in, and English is read all the same.
   programInstalled_ = QCoreApplication::installTranslator(&program_);
   language_ = language;
-  return programInstalled_;
+  return true;
 }
 
 QStringList TranslationsInEveryLanguage(const char* context, const char* source) {
