@@ -6,72 +6,72 @@
     <message>
         <location filename="../window/main/award_choosers.cpp" line="+88"/>
         <source>&quot;%1&quot; is neither an award of the list nor an ADIF field name (letters, digits and underscores only, such as MY_GRIDSQUARE).</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」はリストにあるアワードでも、ADIFフィールド名（英字・数字・アンダースコアのみ。例: MY_GRIDSQUARE）でもありません。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The award of the first field (%1) is not an award of the list nor an ADIF field name: &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>1番目のフィールド（%1）のアワード「%2」は、リストにあるアワードでもADIFフィールド名でもありません。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The award of the second field (%1) is not an award of the list nor an ADIF field name: &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>2番目のフィールド（%1）のアワード「%2」は、リストにあるアワードでもADIFフィールド名でもありません。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The award of the third field (%1) is not an award of the list nor an ADIF field name: &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>3番目のフィールド（%1）のアワード「%2」は、リストにあるアワードでもADIFフィールド名でもありません。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Choose an award in the list below the field, or type the name of an ADIF field: letters, digits and underscores, such as MY_GRIDSQUARE.</source>
-        <translation type="unfinished"></translation>
+        <translation>フィールドの下のリストからアワードを選ぶか、ADIFフィールド名（英字・数字・アンダースコア。例: MY_GRIDSQUARE）を入力してください。</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Reads %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取り: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Award of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のアワード</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>New name for %1 field</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 フィールドの新しい名前</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New name for the %1 field</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」フィールドの新しい名前</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>The award this field counts: pick one, or type an ADIF field&apos;s name (&lt;NAME&gt; for a field named as an award).</source>
-        <translation type="unfinished"></translation>
+        <translation>このフィールドで集計するアワードです。リストから選ぶか、ADIFフィールド名を入力してください（アワードと同じ名前のフィールドは &lt;NAME&gt; の形で入力）。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 reads %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の読み取り: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Counts the field %1 as written.</source>
-        <translation type="unfinished"></translation>
+        <translation>フィールド %1 の値をそのまま集計します。</translation>
     </message>
     <message>
         <location line="+21"/>
         <source> Award&apos;s fields in Logger32 </source>
-        <translation type="unfinished"></translation>
+        <translation> Logger32のアワード用フィールド </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Award&apos;s fields </source>
-        <translation type="unfinished"></translation>
+        <translation> アワード用フィールド </translation>
     </message>
 </context>
 <context>
@@ -79,73 +79,73 @@
     <message>
         <location filename="../window/main/tform1.ui" line="+26"/>
         <source> ADIF to Tovrek Generator</source>
-        <translation type="unfinished"></translation>
+        <translation> ADIF to Tovrek Generator</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>ADIF source file:</source>
-        <translation type="unfinished"></translation>
+        <translation>ADIFソースファイル:</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+42"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>参照</translation>
     </message>
     <message>
         <location line="-26"/>
         <source>Output Tovrek&apos;s file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrek出力ファイル: </translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Replace the file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを上書き</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A run writes its lists into a new file that replaces the output whole, instead of adding them after what it holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>実行時、出力ファイルの末尾に追記せず、リストを新しいファイルに書き出して出力ファイル全体を置き換えます。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>DXCC Country: </source>
-        <translation type="unfinished"></translation>
+        <translation>DXCCエンティティ: </translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Shows the values of the last run in a window of their own (Ctrl+R).</source>
-        <translation type="unfinished"></translation>
+        <translation>前回の実行で得られた値を別のウィンドウに表示します（Ctrl+R）。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Result…</source>
-        <translation type="unfinished"></translation>
+        <translation>結果…</translation>
     </message>
     <message>
         <location line="+16"/>
         <source> Award&apos;s fields in Logger32 </source>
-        <translation type="unfinished"></translation>
+        <translation> Logger32のアワード用フィールド </translation>
     </message>
     <message>
         <location line="+117"/>
         <source>List needed</source>
-        <translation type="unfinished"></translation>
+        <translation>未交信も出力</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Each ticked field whose award has a list of its own writes every item of that list, those the log does not give marked as still needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックしたフィールドのうち、アワード独自のリストがあるものは、そのリストの全項目を書き出します。ログにない項目は未交信として記されます。</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -153,32 +153,32 @@
         <location line="+19"/>
         <location line="+19"/>
         <source>Confirmed by:</source>
-        <translation type="unfinished"></translation>
+        <translation>確認方法:</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>QSL card</source>
-        <translation type="unfinished"></translation>
+        <translation>QSLカード</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>LoTW</source>
-        <translation type="unfinished"></translation>
+        <translation>LoTW</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>eQSL</source>
-        <translation type="unfinished"></translation>
+        <translation>eQSL</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Band:</source>
-        <translation type="unfinished"></translation>
+        <translation>バンド:</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>モード:</translation>
     </message>
 </context>
 <context>
@@ -186,37 +186,37 @@
     <message>
         <location filename="../window/result/result_page.ui" line="+32"/>
         <source>S&amp;how:</source>
-        <translation type="unfinished"></translation>
+        <translation>表示(&amp;H):</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>未交信</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Worked only</source>
-        <translation type="unfinished"></translation>
+        <translation>未確認</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>確認済み</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>&amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>表(&amp;T)</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;Band slots</source>
-        <translation type="unfinished"></translation>
+        <translation>バンド別(&amp;B)</translation>
     </message>
 </context>
 <context>
@@ -224,32 +224,32 @@
     <message>
         <location filename="../window/result/result_window.ui" line="+20"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>結果</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Save as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSVで保存(&amp;S)…</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー(&amp;C)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copies the selected cells as tab-separated text (Ctrl+C).</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したセルをタブ区切りのテキストとしてコピーします（Ctrl+C）。</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>&amp;Open the output file</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイルを開く(&amp;O)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -257,52 +257,54 @@
     <message>
         <location filename="../window/main/tform1.cpp" line="+192"/>
         <source>ADIF files (*.ADI)</source>
-        <translation type="unfinished"></translation>
+        <translation>ADIFファイル (*.ADI)</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+9"/>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>TXT files</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストファイル</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Name of field</source>
-        <translation type="unfinished"></translation>
+        <translation>フィールド名</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+5"/>
         <location line="+5"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>訳語</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Translation for &quot;Worked&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>「Worked」の訳語</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Translation for &quot;Confirmed&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>「Confirmed」の訳語</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Translation for &quot;Needed&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>「Needed」の訳語</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>The settings could not be saved to %1.
 
 Close without saving them?</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を %1 に保存できませんでした。
+
+保存せずに終了しますか？</translation>
     </message>
 </context>
 <context>
@@ -310,398 +312,398 @@ Close without saving them?</source>
     <message>
         <location filename="../engine/awards/award_table.cpp" line="+15"/>
         <source>County (Logger32)</source>
-        <translation type="unfinished"></translation>
+        <translation>郡（Logger32）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APP_LOGGER32_CNTY, else CNTY</source>
-        <translation type="unfinished"></translation>
+        <translation>APP_LOGGER32_CNTY、なければ CNTY</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Logger32 user 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger32 ユーザー2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logger32 user 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger32 ユーザー3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DXCC entities</source>
-        <translation type="unfinished"></translation>
+        <translation>DXCCエンティティ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DXCC (the entity&apos;s name from the country list)</source>
-        <translation type="unfinished"></translation>
+        <translation>DXCC（カントリーリストにあるエンティティ名）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>US counties</source>
-        <translation type="unfinished"></translation>
+        <translation>米国の郡</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CNTY (STATE for a county without its state), contacts with the USA, Alaska and Hawaii</source>
-        <translation type="unfinished"></translation>
+        <translation>CNTY（州の付いていない郡は STATE で補う）、米国・アラスカ・ハワイとの交信</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>US states</source>
-        <translation type="unfinished"></translation>
+        <translation>米国の州</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>STATE, contacts with the USA, Alaska and Hawaii</source>
-        <translation type="unfinished"></translation>
+        <translation>STATE、米国・アラスカ・ハワイとの交信</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canadian provinces</source>
-        <translation type="unfinished"></translation>
+        <translation>カナダの州</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>STATE, contacts with Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>STATE、カナダとの交信</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CQ zones</source>
-        <translation type="unfinished"></translation>
+        <translation>CQゾーン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ITU zones</source>
-        <translation type="unfinished"></translation>
+        <translation>ITUゾーン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continents (WAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>大陸（WAC）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IOTA</source>
-        <translation type="unfinished"></translation>
+        <translation>IOTA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Grid squares</source>
-        <translation type="unfinished"></translation>
+        <translation>グリッドロケーター</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VUCC_GRIDS, else GRIDSQUARE</source>
-        <translation type="unfinished"></translation>
+        <translation>VUCC_GRIDS、なければ GRIDSQUARE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parks (POTA)</source>
-        <translation type="unfinished"></translation>
+        <translation>公園（POTA）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>POTA_REF, else SIG_INFO when SIG is POTA (or SIG is absent and MY_SIG is POTA)</source>
-        <translation type="unfinished"></translation>
+        <translation>POTA_REF、なければ SIG が POTA のとき（または SIG がなく MY_SIG が POTA のとき）の SIG_INFO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Summits (SOTA)</source>
-        <translation type="unfinished"></translation>
+        <translation>山頂（SOTA）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SOTA_REF, else SIG_INFO when SIG is SOTA (or SIG is absent and MY_SIG is SOTA)</source>
-        <translation type="unfinished"></translation>
+        <translation>SOTA_REF、なければ SIG が SOTA のとき（または SIG がなく MY_SIG が SOTA のとき）の SIG_INFO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WWFF</source>
-        <translation type="unfinished"></translation>
+        <translation>WWFF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WWFF_REF, else SIG_INFO when SIG is WWFF (or SIG is absent and MY_SIG is WWFF)</source>
-        <translation type="unfinished"></translation>
+        <translation>WWFF_REF、なければ SIG が WWFF のとき（または SIG がなく MY_SIG が WWFF のとき）の SIG_INFO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DOK</source>
-        <translation type="unfinished"></translation>
+        <translation>DOK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prefixes (WPX)</source>
-        <translation type="unfinished"></translation>
+        <translation>プリフィックス（WPX）</translation>
     </message>
     <message>
         <location filename="../engine/awards/field_value.cpp" line="+70"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は有効な整数値ではありません</translation>
     </message>
     <message>
         <location filename="../engine/reading/adx_reader.cpp" line="+27"/>
         <source>Not a valid ADX file: %1 at line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>有効なADXファイルではありません: %2 行目で %1</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>no RECORDS element</source>
-        <translation type="unfinished"></translation>
+        <translation>RECORDS 要素がありません</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>a document type declaration is not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>文書型宣言は使用できません</translation>
     </message>
     <message>
         <location filename="../engine/run/conversion_run.cpp" line="+121"/>
         <source>The file looks like UTF-16 text without a byte order mark: save it as UTF-8, or as UTF-16 with a byte order mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルはバイトオーダーマーク（BOM）のない UTF-16 テキストのようです。UTF-8、または BOM 付きの UTF-16 で保存し直してください。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;EOH&gt; not found - no valid ADIF file!</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;EOH&gt; が見つかりません。有効なADIFファイルではありません。</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>No source file set!</source>
-        <translation type="unfinished"></translation>
+        <translation>ソースファイルが指定されていません。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No output file set!</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイルが指定されていません。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No award field is ticked.</source>
-        <translation type="unfinished"></translation>
+        <translation>アワードのフィールドが1つもチェックされていません。</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 を開けません</translation>
     </message>
     <message>
         <location filename="../engine/run/output_check.cpp" line="+19"/>
         <source>Choose another output file.</source>
-        <translation type="unfinished"></translation>
+        <translation>別の出力ファイルを選んでください。</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>The output file is the ADIF source file:</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイルがADIFソースファイルと同じです:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The output file holds an ADIF log:</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイルにADIFログが含まれています:</translation>
     </message>
     <message>
         <location filename="../engine/run/result_building.h" line="+16"/>
         <source>Award&apos;s fields in Logger32</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger32のアワード用フィールド</translation>
     </message>
     <message numerus="yes">
         <location filename="../engine/run/summary.cpp" line="+19"/>
         <source>No contact of the chosen entity among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>読み込んだ %n 件の中に、選択したエンティティとの交信はありません。</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact of the chosen entity, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したエンティティとの交信は1件ですが、チェックしたフィールドに値がありません。</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n contacts of the chosen entity, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>選択したエンティティとの交信は %n 件ですが、チェックしたフィールドに値のあるものはありません。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>No contact of the chosen entity and mode among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>読み込んだ %n 件の中に、選択したエンティティとモードでの交信はありません。</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact of the chosen entity and mode, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したエンティティとモードでの交信は1件ですが、チェックしたフィールドに値がありません。</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n contacts of the chosen entity and mode, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>選択したエンティティとモードでの交信は %n 件ですが、チェックしたフィールドに値のあるものはありません。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>No contact of the chosen entity and band among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>読み込んだ %n 件の中に、選択したエンティティとバンドでの交信はありません。</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact of the chosen entity and band, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したエンティティとバンドでの交信は1件ですが、チェックしたフィールドに値がありません。</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n contacts of the chosen entity and band, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>選択したエンティティとバンドでの交信は %n 件ですが、チェックしたフィールドに値のあるものはありません。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>No contact of the chosen entity, band and mode among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>読み込んだ %n 件の中に、選択したエンティティ・バンド・モードでの交信はありません。</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact of the chosen entity, band and mode, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したエンティティ・バンド・モードでの交信は1件ですが、チェックしたフィールドに値がありません。</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n contacts of the chosen entity, band and mode, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>選択したエンティティ・バンド・モードでの交信は %n 件ですが、チェックしたフィールドに値のあるものはありません。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>No contact among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>読み込んだ %n 件の中に、該当する交信はありません。</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact read, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>交信を1件読み込みましたが、チェックしたフィールドに値がありません。</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n contacts read, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>交信を %n 件読み込みましたが、チェックしたフィールドに値のあるものはありません。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>No contact in the chosen mode among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>読み込んだ %n 件の中に、選択したモードでの交信はありません。</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact in the chosen mode, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したモードでの交信は1件ですが、チェックしたフィールドに値がありません。</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n contacts in the chosen mode, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>選択したモードでの交信は %n 件ですが、チェックしたフィールドに値のあるものはありません。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>No contact on the chosen band among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>読み込んだ %n 件の中に、選択したバンドでの交信はありません。</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact on the chosen band, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したバンドでの交信は1件ですが、チェックしたフィールドに値がありません。</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n contacts on the chosen band, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>選択したバンドでの交信は %n 件ですが、チェックしたフィールドに値のあるものはありません。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>No contact on the chosen band and mode among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>読み込んだ %n 件の中に、選択したバンドとモードでの交信はありません。</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact on the chosen band and mode, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したバンドとモードでの交信は1件ですが、チェックしたフィールドに値がありません。</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n contacts on the chosen band and mode, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>選択したバンドとモードでの交信は %n 件ですが、チェックしたフィールドに値のあるものはありません。</numerusform>
         </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The contact read has no DXCC field: choose All DXCC entities.</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込んだ交信に DXCC フィールドがありません。「すべてのDXCCエンティティ」を選んでください。</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>None of the %n contacts read has a DXCC field: choose All DXCC entities.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>読み込んだ %n 件の交信のどれにも DXCC フィールドがありません。「すべてのDXCCエンティティ」を選んでください。</numerusform>
         </translation>
     </message>
     <message>
         <location line="+38"/>
         <source>%1 confirmed, %2 worked only.</source>
-        <translation type="unfinished"></translation>
+        <translation>確認済み %1、未確認 %2。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1: %2 of %3 confirmed, %4 worked only, %5 needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 全 %3 のうち確認済み %2、未確認 %4、未交信 %5。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: %2 of %3 confirmed, %4 worked only, %5 needed, %6 not on the award&apos;s list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 全 %3 のうち確認済み %2、未確認 %4、未交信 %5、アワードのリスト外 %6。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Analize is finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>解析が完了しました！</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n records are saved.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件のレコードを保存しました。</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../data/settings.cpp" line="+117"/>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません</translation>
     </message>
 </context>
 <context>
@@ -709,22 +711,22 @@ Close without saving them?</source>
     <message>
         <location filename="../window/common/error_handler.cpp" line="+37"/>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリが不足しています</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>予期しないエラーが発生しました</translation>
     </message>
     <message>
         <location filename="../window/common/input_prompt.cpp" line="+42"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -733,18 +735,18 @@ Close without saving them?</source>
         <location filename="../window/result/band_grid_model.cpp" line="+54"/>
         <source>C</source>
         <comment>confirmed on the band</comment>
-        <translation type="unfinished"></translation>
+        <translation>確</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>W</source>
         <comment>worked on the band</comment>
-        <translation type="unfinished"></translation>
+        <translation>交</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>値</translation>
     </message>
 </context>
 <context>
@@ -752,22 +754,22 @@ Close without saving them?</source>
     <message>
         <location filename="../window/result/band_totals_model.cpp" line="+55"/>
         <source>Worked</source>
-        <translation type="unfinished"></translation>
+        <translation>交信済み</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>確認済み</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The values shown that were worked on each band, confirmed or not.</source>
-        <translation type="unfinished"></translation>
+        <translation>表示中の値のうち、各バンドで交信したものの数（確認の有無を問いません）。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The values shown that were confirmed on each band.</source>
-        <translation type="unfinished"></translation>
+        <translation>表示中の値のうち、各バンドで確認済みのものの数。</translation>
     </message>
 </context>
 <context>
@@ -775,17 +777,17 @@ Close without saving them?</source>
     <message>
         <location filename="../window/startup/command_line.cpp" line="+43"/>
         <source>--lang needs a language code.</source>
-        <translation type="unfinished"></translation>
+        <translation>--lang には言語コードを指定してください。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Unknown option: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なオプション: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Only one log can be given; %1 were given.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定できるログは1つだけです（%1 個指定されています）。</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -800,7 +802,17 @@ Options:
 --version: show the version and end.
 --lang CODE: the window&apos;s language for this run, one of: %1 (any other: English; without it, the settings&apos; or the system&apos;s).
 --: end the options; a log whose name begins with - follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>使い方: adif2tovrek [LOG]
+adif2tovrek --lang CODE [LOG]
+adif2tovrek --help | --version
+
+ADIF to Tovrek generator のウィンドウを開きます。このプログラムは、ADIFログから、1つのDXCCエンティティまたはすべてのDXCCエンティティについてアワードのリストを作成します。3つのフィールドはそれぞれ、その下で選んだアワードを集計します。選べるのは、米国の郡、米国の州、CQゾーン・ITUゾーン、IOTA、グリッドロケーター、公園（POTA）、山頂（SOTA）、WWFF、DOK、プリフィックス（WPX）、Logger32の郡フィールドとユーザーフィールド、または名前で指定した任意のADIFフィールドです。各アワードのツールチップに、読み取るフィールドが表示されます。LOGを指定すると「ADIFソースファイル」欄に入ります。「開始」をクリックするまでは何も読み込みません。
+
+オプション:
+-h, --help: この使い方を表示して終了します。
+--version: バージョンを表示して終了します。
+--lang CODE: 今回の実行でのウィンドウの言語。%1 のいずれか（それ以外は英語。指定しなければ設定またはシステムの言語）。
+--: オプションの終わり。これ以降は、名前が - で始まるログも指定できます。</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -823,7 +835,28 @@ Options:
                  (any other: English; without it, the settings&apos; or the system&apos;s)
   --             end the options: a log whose name begins with - follows
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使い方: adif2tovrek [LOG]
+        adif2tovrek --lang CODE [LOG]
+        adif2tovrek --help | --version
+
+ADIF to Tovrek generator のウィンドウを開きます。このプログラムは、
+ADIFログから、1つのDXCCエンティティまたはすべてのDXCCエンティティに
+ついてアワードのリストを作成します。3つのフィールドはそれぞれ、その下で
+選んだアワードを集計します。選べるのは、米国の郡、米国の州、
+CQゾーン・ITUゾーン、IOTA、グリッドロケーター、公園（POTA）、
+山頂（SOTA）、WWFF、DOK、プリフィックス（WPX）、
+Logger32の郡フィールドとユーザーフィールド、または名前で指定した
+任意のADIFフィールドです。各アワードのツールチップに、読み取る
+フィールドが表示されます。LOGを指定すると「ADIFソースファイル」欄に
+入ります。「開始」をクリックするまでは何も読み込みません。
+
+オプション:
+  -h, --help     この使い方を表示して終了します
+  --version      バージョンを表示して終了します
+  --lang CODE    今回の実行でのウィンドウの言語: %1
+                 （それ以外は英語。指定しなければ設定またはシステムの言語）
+  --             オプションの終わり: 以降は名前が - で始まるログも指定可能
+</translation>
     </message>
 </context>
 <context>
@@ -831,7 +864,7 @@ Options:
     <message>
         <location filename="../window/main/country_box.cpp" line="+14"/>
         <source>All DXCC entities</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのDXCCエンティティ</translation>
     </message>
 </context>
 <context>
@@ -839,27 +872,27 @@ Options:
     <message>
         <location filename="../window/main/filter_row.cpp" line="+18"/>
         <source>All bands</source>
-        <translation type="unfinished"></translation>
+        <translation>全バンド</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All modes</source>
-        <translation type="unfinished"></translation>
+        <translation>全モード</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CW</source>
-        <translation type="unfinished"></translation>
+        <translation>CW</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>電話</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>デジタル</translation>
     </message>
 </context>
 <context>
@@ -867,7 +900,7 @@ Options:
     <message>
         <location filename="../window/result/result_page.cpp" line="+54"/>
         <source>This award has no list of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアワードには独自のリストがありません。</translation>
     </message>
 </context>
 <context>
@@ -875,49 +908,50 @@ Options:
     <message>
         <location filename="../window/result/result_window.cpp" line="+55"/>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>値</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>%1 band slots.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 band slots.csv</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.csv</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+7"/>
         <source>Save as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSVで保存</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSVファイル (*.csv)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は既に存在します。
+置き換えますか？</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 に書き込めませんでした: %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The output file %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイル %1 を開けませんでした。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
 </context>
 <context>
@@ -925,87 +959,87 @@ Do you want to replace it?</source>
     <message>
         <location filename="../window/result/value_table_model.cpp" line="+65"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>値</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>交信数</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First call</source>
-        <translation type="unfinished"></translation>
+        <translation>初交信コール</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First date</source>
-        <translation type="unfinished"></translation>
+        <translation>初交信日</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First band</source>
-        <translation type="unfinished"></translation>
+        <translation>初交信バンド</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First mode</source>
-        <translation type="unfinished"></translation>
+        <translation>初交信モード</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Confirmed by</source>
-        <translation type="unfinished"></translation>
+        <translation>確認方法</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calls to chase</source>
-        <translation type="unfinished"></translation>
+        <translation>QSL請求先</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>確認済み</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Worked</source>
-        <translation type="unfinished"></translation>
+        <translation>交信済み</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>未交信</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>QSL card</source>
-        <translation type="unfinished"></translation>
+        <translation>QSLカード</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>LoTW</source>
-        <translation type="unfinished"></translation>
+        <translation>LoTW</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>eQSL</source>
-        <translation type="unfinished"></translation>
+        <translation>eQSL</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This value is not on the award&apos;s list.</source>
-        <translation type="unfinished"></translation>
+        <translation>この値はアワードのリストにありません。</translation>
     </message>
 </context>
 <context>
@@ -1013,17 +1047,17 @@ Do you want to replace it?</source>
     <message>
         <location filename="../window/main/window_run_host.cpp" line="+103"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show the result</source>
-        <translation type="unfinished"></translation>
+        <translation>結果を表示</translation>
     </message>
 </context>
 </TS>
