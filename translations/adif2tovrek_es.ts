@@ -6,72 +6,72 @@
     <message>
         <location filename="../window/main/award_choosers.cpp" line="+88"/>
         <source>&quot;%1&quot; is neither an award of the list nor an ADIF field name (letters, digits and underscores only, such as MY_GRIDSQUARE).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un diploma de la lista ni el nombre de un campo ADIF (solo letras, cifras y guiones bajos, como MY_GRIDSQUARE).</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The award of the first field (%1) is not an award of the list nor an ADIF field name: &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diploma del primer campo (%1) no es un diploma de la lista ni el nombre de un campo ADIF: &quot;%2&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The award of the second field (%1) is not an award of the list nor an ADIF field name: &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diploma del segundo campo (%1) no es un diploma de la lista ni el nombre de un campo ADIF: &quot;%2&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The award of the third field (%1) is not an award of the list nor an ADIF field name: &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El diploma del tercer campo (%1) no es un diploma de la lista ni el nombre de un campo ADIF: &quot;%2&quot;.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Choose an award in the list below the field, or type the name of an ADIF field: letters, digits and underscores, such as MY_GRIDSQUARE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un diploma en la lista que hay bajo el campo o escriba el nombre de un campo ADIF: letras, cifras y guiones bajos, como MY_GRIDSQUARE.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Reads %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Award of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diploma de %1</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>New name for %1 field</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo nombre del campo %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New name for the %1 field</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo nombre del campo %1</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>The award this field counts: pick one, or type an ADIF field&apos;s name (&lt;NAME&gt; for a field named as an award).</source>
-        <translation type="unfinished"></translation>
+        <translation>El diploma que cuenta este campo: elija uno o escriba el nombre de un campo ADIF (&lt;NOMBRE&gt; para un campo que se llama como un diploma).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 reads %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lee %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Counts the field %1 as written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta el campo %1 tal como está escrito.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source> Award&apos;s fields in Logger32 </source>
-        <translation type="unfinished"></translation>
+        <translation> Campos de diplomas en Logger32 </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Award&apos;s fields </source>
-        <translation type="unfinished"></translation>
+        <translation> Campos de diplomas </translation>
     </message>
 </context>
 <context>
@@ -79,73 +79,73 @@
     <message>
         <location filename="../window/main/tform1.ui" line="+26"/>
         <source> ADIF to Tovrek Generator</source>
-        <translation type="unfinished"></translation>
+        <translation> ADIF to Tovrek Generator</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>ADIF source file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo ADIF de origen:</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+42"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <location line="-26"/>
         <source>Output Tovrek&apos;s file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo Tovrek de salida: </translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Replace the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir archivo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A run writes its lists into a new file that replaces the output whole, instead of adding them after what it holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada ejecución escribe sus listas en un archivo nuevo que sustituye por completo al de salida, en lugar de añadirlas detrás de lo que ya contiene.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>DXCC Country: </source>
-        <translation type="unfinished"></translation>
+        <translation>Entidad DXCC: </translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Shows the values of the last run in a window of their own (Ctrl+R).</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra los valores de la última ejecución en una ventana aparte (Ctrl+R).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Result…</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado…</translation>
     </message>
     <message>
         <location line="+16"/>
         <source> Award&apos;s fields in Logger32 </source>
-        <translation type="unfinished"></translation>
+        <translation> Campos de diplomas en Logger32 </translation>
     </message>
     <message>
         <location line="+117"/>
         <source>List needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Listar faltantes</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Each ticked field whose award has a list of its own writes every item of that list, those the log does not give marked as still needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada campo marcado cuyo diploma tiene una lista propia escribe todos los elementos de esa lista; los que no aparecen en el log se marcan como faltantes.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -153,32 +153,32 @@
         <location line="+19"/>
         <location line="+19"/>
         <source>Confirmed by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmado por:</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>QSL card</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta QSL</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>LoTW</source>
-        <translation type="unfinished"></translation>
+        <translation>LoTW</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>eQSL</source>
-        <translation type="unfinished"></translation>
+        <translation>eQSL</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Band:</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda:</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo:</translation>
     </message>
 </context>
 <context>
@@ -186,37 +186,37 @@
     <message>
         <location filename="../window/result/result_page.ui" line="+32"/>
         <source>S&amp;how:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltantes</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Worked only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo trabajados</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmados</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>&amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabla</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;Band slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Por &amp;bandas</translation>
     </message>
 </context>
 <context>
@@ -224,32 +224,32 @@
     <message>
         <location filename="../window/result/result_window.ui" line="+20"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Save as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar como CSV…</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copies the selected cells as tab-separated text (Ctrl+C).</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia las celdas seleccionadas como texto separado por tabuladores (Ctrl+C).</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>&amp;Open the output file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir el archivo de salida</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -257,52 +257,54 @@
     <message>
         <location filename="../window/main/tform1.cpp" line="+192"/>
         <source>ADIF files (*.ADI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos ADIF (*.ADI)</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+9"/>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>TXT files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos TXT</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Name of field</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del campo</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+5"/>
         <location line="+5"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Traducción</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Translation for &quot;Worked&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Traducción de &quot;Worked&quot;</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Translation for &quot;Confirmed&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Traducción de &quot;Confirmed&quot;</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Translation for &quot;Needed&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Traducción de &quot;Needed&quot;</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>The settings could not be saved to %1.
 
 Close without saving them?</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la configuración en %1.
+
+¿Cerrar sin guardarla?</translation>
     </message>
 </context>
 <context>
@@ -310,416 +312,416 @@ Close without saving them?</source>
     <message>
         <location filename="../engine/awards/award_table.cpp" line="+15"/>
         <source>County (Logger32)</source>
-        <translation type="unfinished"></translation>
+        <translation>Condado (Logger32)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APP_LOGGER32_CNTY, else CNTY</source>
-        <translation type="unfinished"></translation>
+        <translation>APP_LOGGER32_CNTY o, si falta, CNTY</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Logger32 user 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger32 usuario 2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logger32 user 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger32 usuario 3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DXCC entities</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidades DXCC</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DXCC (the entity&apos;s name from the country list)</source>
-        <translation type="unfinished"></translation>
+        <translation>DXCC (el nombre de la entidad según la lista de países)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>US counties</source>
-        <translation type="unfinished"></translation>
+        <translation>Condados de EE. UU.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CNTY (STATE for a county without its state), contacts with the USA, Alaska and Hawaii</source>
-        <translation type="unfinished"></translation>
+        <translation>CNTY (STATE para un condado sin su estado), QSO con EE. UU., Alaska y Hawái</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>US states</source>
-        <translation type="unfinished"></translation>
+        <translation>Estados de EE. UU.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>STATE, contacts with the USA, Alaska and Hawaii</source>
-        <translation type="unfinished"></translation>
+        <translation>STATE, QSO con EE. UU., Alaska y Hawái</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canadian provinces</source>
-        <translation type="unfinished"></translation>
+        <translation>Provincias de Canadá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>STATE, contacts with Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>STATE, QSO con Canadá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CQ zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonas CQ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ITU zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonas ITU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continents (WAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Continentes (WAC)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IOTA</source>
-        <translation type="unfinished"></translation>
+        <translation>IOTA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Grid squares</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrículas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VUCC_GRIDS, else GRIDSQUARE</source>
-        <translation type="unfinished"></translation>
+        <translation>VUCC_GRIDS o, si falta, GRIDSQUARE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parks (POTA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parques (POTA)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>POTA_REF, else SIG_INFO when SIG is POTA (or SIG is absent and MY_SIG is POTA)</source>
-        <translation type="unfinished"></translation>
+        <translation>POTA_REF o, si falta, SIG_INFO cuando SIG es POTA (o no hay SIG y MY_SIG es POTA)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Summits (SOTA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cumbres (SOTA)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SOTA_REF, else SIG_INFO when SIG is SOTA (or SIG is absent and MY_SIG is SOTA)</source>
-        <translation type="unfinished"></translation>
+        <translation>SOTA_REF o, si falta, SIG_INFO cuando SIG es SOTA (o no hay SIG y MY_SIG es SOTA)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WWFF</source>
-        <translation type="unfinished"></translation>
+        <translation>WWFF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WWFF_REF, else SIG_INFO when SIG is WWFF (or SIG is absent and MY_SIG is WWFF)</source>
-        <translation type="unfinished"></translation>
+        <translation>WWFF_REF o, si falta, SIG_INFO cuando SIG es WWFF (o no hay SIG y MY_SIG es WWFF)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DOK</source>
-        <translation type="unfinished"></translation>
+        <translation>DOK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prefixes (WPX)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefijos (WPX)</translation>
     </message>
     <message>
         <location filename="../engine/awards/field_value.cpp" line="+70"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no es un valor entero válido</translation>
     </message>
     <message>
         <location filename="../engine/reading/adx_reader.cpp" line="+27"/>
         <source>Not a valid ADX file: %1 at line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo ADX no válido: %1 en la línea %2</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>no RECORDS element</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el elemento RECORDS</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>a document type declaration is not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>no se admite una declaración de tipo de documento</translation>
     </message>
     <message>
         <location filename="../engine/run/conversion_run.cpp" line="+121"/>
         <source>The file looks like UTF-16 text without a byte order mark: save it as UTF-8, or as UTF-16 with a byte order mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo parece texto UTF-16 sin marca de orden de bytes (BOM): guárdelo como UTF-8 o como UTF-16 con marca de orden de bytes.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;EOH&gt; not found - no valid ADIF file!</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;EOH&gt; no encontrado: ¡no es un archivo ADIF válido!</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>No source file set!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se ha indicado el archivo de origen!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No output file set!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se ha indicado el archivo de salida!</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No award field is ticked.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún campo de diploma marcado.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo %1</translation>
     </message>
     <message>
         <location filename="../engine/run/output_check.cpp" line="+19"/>
         <source>Choose another output file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija otro archivo de salida.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>The output file is the ADIF source file:</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de salida es el archivo ADIF de origen:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The output file holds an ADIF log:</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de salida contiene un log ADIF:</translation>
     </message>
     <message>
         <location filename="../engine/run/result_building.h" line="+16"/>
         <source>Award&apos;s fields in Logger32</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos de diplomas en Logger32</translation>
     </message>
     <message numerus="yes">
         <location filename="../engine/run/summary.cpp" line="+19"/>
         <source>No contact of the chosen entity among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ningún QSO de la entidad elegida (%n leído).</numerusform>
+            <numerusform>Ningún QSO de la entidad elegida entre los %n leídos.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact of the chosen entity, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 QSO de la entidad elegida, sin valor en los campos marcados.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n contacts of the chosen entity, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n QSO de la entidad elegida, sin valor en los campos marcados.</numerusform>
+            <numerusform>%n QSO de la entidad elegida, ninguno con valor en los campos marcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>No contact of the chosen entity and mode among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ningún QSO de la entidad y el modo elegidos (%n leído).</numerusform>
+            <numerusform>Ningún QSO de la entidad y el modo elegidos entre los %n leídos.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact of the chosen entity and mode, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 QSO de la entidad y el modo elegidos, sin valor en los campos marcados.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n contacts of the chosen entity and mode, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n QSO de la entidad y el modo elegidos, sin valor en los campos marcados.</numerusform>
+            <numerusform>%n QSO de la entidad y el modo elegidos, ninguno con valor en los campos marcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>No contact of the chosen entity and band among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ningún QSO de la entidad y la banda elegidas (%n leído).</numerusform>
+            <numerusform>Ningún QSO de la entidad y la banda elegidas entre los %n leídos.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact of the chosen entity and band, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 QSO de la entidad y la banda elegidas, sin valor en los campos marcados.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n contacts of the chosen entity and band, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n QSO de la entidad y la banda elegidas, sin valor en los campos marcados.</numerusform>
+            <numerusform>%n QSO de la entidad y la banda elegidas, ninguno con valor en los campos marcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>No contact of the chosen entity, band and mode among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ningún QSO de la entidad, la banda y el modo elegidos (%n leído).</numerusform>
+            <numerusform>Ningún QSO de la entidad, la banda y el modo elegidos entre los %n leídos.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact of the chosen entity, band and mode, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 QSO de la entidad, la banda y el modo elegidos, sin valor en los campos marcados.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n contacts of the chosen entity, band and mode, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n QSO de la entidad, la banda y el modo elegidos, sin valor en los campos marcados.</numerusform>
+            <numerusform>%n QSO de la entidad, la banda y el modo elegidos, ninguno con valor en los campos marcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>No contact among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ningún QSO (%n registro leído).</numerusform>
+            <numerusform>Ningún QSO entre los %n registros leídos.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact read, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 QSO leído, sin valor en los campos marcados.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n contacts read, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n QSO leído, sin valor en los campos marcados.</numerusform>
+            <numerusform>%n QSO leídos, ninguno con valor en los campos marcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>No contact in the chosen mode among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ningún QSO en el modo elegido (%n leído).</numerusform>
+            <numerusform>Ningún QSO en el modo elegido entre los %n leídos.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact in the chosen mode, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 QSO en el modo elegido, sin valor en los campos marcados.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n contacts in the chosen mode, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n QSO en el modo elegido, sin valor en los campos marcados.</numerusform>
+            <numerusform>%n QSO en el modo elegido, ninguno con valor en los campos marcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>No contact on the chosen band among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ningún QSO en la banda elegida (%n leído).</numerusform>
+            <numerusform>Ningún QSO en la banda elegida entre los %n leídos.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact on the chosen band, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 QSO en la banda elegida, sin valor en los campos marcados.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n contacts on the chosen band, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n QSO en la banda elegida, sin valor en los campos marcados.</numerusform>
+            <numerusform>%n QSO en la banda elegida, ninguno con valor en los campos marcados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>No contact on the chosen band and mode among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ningún QSO en la banda y el modo elegidos (%n leído).</numerusform>
+            <numerusform>Ningún QSO en la banda y el modo elegidos entre los %n leídos.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact on the chosen band and mode, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 QSO en la banda y el modo elegidos, sin valor en los campos marcados.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n contacts on the chosen band and mode, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n QSO en la banda y el modo elegidos, sin valor en los campos marcados.</numerusform>
+            <numerusform>%n QSO en la banda y el modo elegidos, ninguno con valor en los campos marcados.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The contact read has no DXCC field: choose All DXCC entities.</source>
-        <translation type="unfinished"></translation>
+        <translation>El QSO leído no tiene campo DXCC: elija Todas las entidades DXCC.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>None of the %n contacts read has a DXCC field: choose All DXCC entities.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El %n QSO leído no tiene campo DXCC: elija Todas las entidades DXCC.</numerusform>
+            <numerusform>Ninguno de los %n QSO leídos tiene campo DXCC: elija Todas las entidades DXCC.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+38"/>
         <source>%1 confirmed, %2 worked only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 confirmados, %2 solo trabajados.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1: %2 of %3 confirmed, %4 worked only, %5 needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 de %3 confirmados, %4 solo trabajados, %5 faltantes.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: %2 of %3 confirmed, %4 worked only, %5 needed, %6 not on the award&apos;s list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 de %3 confirmados, %4 solo trabajados, %5 faltantes, %6 fuera de la lista del diploma.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Analize is finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Análisis terminado!</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n records are saved.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha guardado %n registro.</numerusform>
+            <numerusform>Se han guardado %n registros.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../data/settings.cpp" line="+117"/>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en %1</translation>
     </message>
 </context>
 <context>
@@ -727,22 +729,22 @@ Close without saving them?</source>
     <message>
         <location filename="../window/common/error_handler.cpp" line="+37"/>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error inesperado</translation>
     </message>
     <message>
         <location filename="../window/common/input_prompt.cpp" line="+42"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -751,18 +753,18 @@ Close without saving them?</source>
         <location filename="../window/result/band_grid_model.cpp" line="+54"/>
         <source>C</source>
         <comment>confirmed on the band</comment>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>W</source>
         <comment>worked on the band</comment>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>
@@ -770,22 +772,22 @@ Close without saving them?</source>
     <message>
         <location filename="../window/result/band_totals_model.cpp" line="+55"/>
         <source>Worked</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajados</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmados</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The values shown that were worked on each band, confirmed or not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores mostrados que se trabajaron en cada banda, confirmados o no.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The values shown that were confirmed on each band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los valores mostrados que se confirmaron en cada banda.</translation>
     </message>
 </context>
 <context>
@@ -793,17 +795,17 @@ Close without saving them?</source>
     <message>
         <location filename="../window/startup/command_line.cpp" line="+43"/>
         <source>--lang needs a language code.</source>
-        <translation type="unfinished"></translation>
+        <translation>--lang necesita un código de idioma.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Unknown option: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción desconocida: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Only one log can be given; %1 were given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se puede indicar un log; se han indicado %1.</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -818,7 +820,17 @@ Options:
 --version: show the version and end.
 --lang CODE: the window&apos;s language for this run, one of: %1 (any other: English; without it, the settings&apos; or the system&apos;s).
 --: end the options; a log whose name begins with - follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: adif2tovrek [LOG]
+adif2tovrek --lang CÓDIGO [LOG]
+adif2tovrek --help | --version
+
+Abre la ventana de ADIF to Tovrek generator, que crea listas para diplomas a partir de un log ADIF, para una entidad DXCC o para Todas las entidades DXCC. Cada uno de los tres campos cuenta el diploma elegido debajo de él: condados de EE. UU., estados de EE. UU., zonas CQ e ITU, IOTA, cuadrículas, parques (POTA), cumbres (SOTA), WWFF, DOK, prefijos (WPX), los campos de condado y de usuario de Logger32 o cualquier campo ADIF por su nombre; la ayuda emergente de cada diploma indica qué campos lee. LOG, si se indica, se pone en el cuadro &quot;Archivo ADIF de origen&quot;; no se lee nada hasta pulsar Iniciar.
+
+Opciones:
+-h, --help: muestra esta ayuda y termina.
+--version: muestra la versión y termina.
+--lang CÓDIGO: el idioma de la ventana en esta ejecución, uno de: %1 (cualquier otro: inglés; sin esta opción, el de la configuración o el del sistema).
+--: fin de las opciones; sigue un log cuyo nombre empieza por -.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -841,7 +853,28 @@ Options:
                  (any other: English; without it, the settings&apos; or the system&apos;s)
   --             end the options: a log whose name begins with - follows
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: adif2tovrek [LOG]
+     adif2tovrek --lang CÓDIGO [LOG]
+     adif2tovrek --help | --version
+
+Abre la ventana de ADIF to Tovrek generator, que crea listas para diplomas a
+partir de un log ADIF, para una entidad DXCC o para Todas las entidades DXCC.
+Cada uno de los tres campos cuenta el diploma elegido debajo de él: condados
+de EE. UU., estados de EE. UU., zonas CQ e ITU, IOTA, cuadrículas, parques
+(POTA), cumbres (SOTA), WWFF, DOK, prefijos (WPX), los campos de condado y de
+usuario de Logger32 o cualquier campo ADIF por su nombre; la ayuda emergente
+de cada diploma indica qué campos lee. LOG, si se indica, se pone en el cuadro
+&quot;Archivo ADIF de origen&quot;; no se lee nada hasta pulsar Iniciar.
+
+Opciones:
+  -h, --help     muestra esta ayuda y termina
+  --version      muestra la versión y termina
+  --lang CÓDIGO  idioma de la ventana en esta ejecución, uno de:
+                 %1
+                 (cualquier otro: inglés; sin esta opción, el de la
+                 configuración o el del sistema)
+  --             fin de las opciones: sigue un log cuyo nombre empieza por -
+</translation>
     </message>
 </context>
 <context>
@@ -849,7 +882,7 @@ Options:
     <message>
         <location filename="../window/main/country_box.cpp" line="+14"/>
         <source>All DXCC entities</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las entidades DXCC</translation>
     </message>
 </context>
 <context>
@@ -857,27 +890,27 @@ Options:
     <message>
         <location filename="../window/main/filter_row.cpp" line="+18"/>
         <source>All bands</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CW</source>
-        <translation type="unfinished"></translation>
+        <translation>CW</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonía</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital</translation>
     </message>
 </context>
 <context>
@@ -885,7 +918,7 @@ Options:
     <message>
         <location filename="../window/result/result_page.cpp" line="+54"/>
         <source>This award has no list of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este diploma no tiene lista propia.</translation>
     </message>
 </context>
 <context>
@@ -893,49 +926,50 @@ Options:
     <message>
         <location filename="../window/result/result_window.cpp" line="+55"/>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>%1 band slots.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por bandas.csv</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.csv</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+7"/>
         <source>Save as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como CSV</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo %1: %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The output file %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo de salida %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -943,87 +977,87 @@ Do you want to replace it?</source>
     <message>
         <location filename="../window/result/value_table_model.cpp" line="+65"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>QSO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First call</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer indicativo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First date</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera fecha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First band</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera banda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer modo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Confirmed by</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmado por</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calls to chase</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicativos por confirmar</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Worked</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltante</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>QSL card</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta QSL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>LoTW</source>
-        <translation type="unfinished"></translation>
+        <translation>LoTW</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>eQSL</source>
-        <translation type="unfinished"></translation>
+        <translation>eQSL</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a las %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This value is not on the award&apos;s list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este valor no está en la lista del diploma.</translation>
     </message>
 </context>
 <context>
@@ -1031,17 +1065,17 @@ Do you want to replace it?</source>
     <message>
         <location filename="../window/main/window_run_host.cpp" line="+103"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show the result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver el resultado</translation>
     </message>
 </context>
 </TS>

@@ -6,72 +6,72 @@
     <message>
         <location filename="../window/main/award_choosers.cpp" line="+88"/>
         <source>&quot;%1&quot; is neither an award of the list nor an ADIF field name (letters, digits and underscores only, such as MY_GRIDSQUARE).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è né un diploma dell&apos;elenco né il nome di un campo ADIF (solo lettere, cifre e trattini bassi, come MY_GRIDSQUARE).</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The award of the first field (%1) is not an award of the list nor an ADIF field name: &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il diploma del primo campo (%1) non è né un diploma dell&apos;elenco né il nome di un campo ADIF: &quot;%2&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The award of the second field (%1) is not an award of the list nor an ADIF field name: &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il diploma del secondo campo (%1) non è né un diploma dell&apos;elenco né il nome di un campo ADIF: &quot;%2&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The award of the third field (%1) is not an award of the list nor an ADIF field name: &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il diploma del terzo campo (%1) non è né un diploma dell&apos;elenco né il nome di un campo ADIF: &quot;%2&quot;.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Choose an award in the list below the field, or type the name of an ADIF field: letters, digits and underscores, such as MY_GRIDSQUARE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un diploma nell&apos;elenco sotto il campo, oppure digita il nome di un campo ADIF: lettere, cifre e trattini bassi, come MY_GRIDSQUARE.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Reads %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legge %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Award of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diploma di %1</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>New name for %1 field</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo nome per il campo %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New name for the %1 field</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo nome per il campo %1</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>The award this field counts: pick one, or type an ADIF field&apos;s name (&lt;NAME&gt; for a field named as an award).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il diploma che questo campo conta: scegline uno, oppure digita il nome di un campo ADIF (&lt;NOME&gt; per un campo che si chiama come un diploma).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 reads %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 legge %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Counts the field %1 as written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta il campo %1 così come è scritto.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source> Award&apos;s fields in Logger32 </source>
-        <translation type="unfinished"></translation>
+        <translation> Campi dei diplomi in Logger32 </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Award&apos;s fields </source>
-        <translation type="unfinished"></translation>
+        <translation> Campi dei diplomi </translation>
     </message>
 </context>
 <context>
@@ -79,73 +79,73 @@
     <message>
         <location filename="../window/main/tform1.ui" line="+26"/>
         <source> ADIF to Tovrek Generator</source>
-        <translation type="unfinished"></translation>
+        <translation> ADIF to Tovrek Generator</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>ADIF source file:</source>
-        <translation type="unfinished"></translation>
+        <translation>File ADIF di origine:</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+42"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia</translation>
     </message>
     <message>
         <location line="-26"/>
         <source>Output Tovrek&apos;s file: </source>
-        <translation type="unfinished"></translation>
+        <translation>File Tovrek di output: </translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Replace the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci file</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A run writes its lists into a new file that replaces the output whole, instead of adding them after what it holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni esecuzione scrive i suoi elenchi in un file nuovo che sostituisce per intero quello di output, invece di aggiungerli dopo ciò che contiene.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>DXCC Country: </source>
-        <translation type="unfinished"></translation>
+        <translation>Entità DXCC: </translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Shows the values of the last run in a window of their own (Ctrl+R).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i valori dell&apos;ultima esecuzione in una finestra a parte (Ctrl+R).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Result…</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato…</translation>
     </message>
     <message>
         <location line="+16"/>
         <source> Award&apos;s fields in Logger32 </source>
-        <translation type="unfinished"></translation>
+        <translation> Campi dei diplomi in Logger32 </translation>
     </message>
     <message>
         <location line="+117"/>
         <source>List needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenca mancanti</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Each ticked field whose award has a list of its own writes every item of that list, those the log does not give marked as still needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni campo spuntato il cui diploma ha un elenco proprio scrive tutte le voci di quell&apos;elenco; quelle che il log non contiene sono segnate come ancora mancanti.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -153,32 +153,32 @@
         <location line="+19"/>
         <location line="+19"/>
         <source>Confirmed by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confermato da:</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>QSL card</source>
-        <translation type="unfinished"></translation>
+        <translation>QSL cartacea</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>LoTW</source>
-        <translation type="unfinished"></translation>
+        <translation>LoTW</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>eQSL</source>
-        <translation type="unfinished"></translation>
+        <translation>eQSL</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Band:</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda:</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo:</translation>
     </message>
 </context>
 <context>
@@ -186,37 +186,37 @@
     <message>
         <location filename="../window/result/result_page.ui" line="+32"/>
         <source>S&amp;how:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostra:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mancanti</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Worked only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo lavorati</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Confermati</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>&amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabella</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;Band slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Per &amp;banda</translation>
     </message>
 </context>
 <context>
@@ -224,32 +224,32 @@
     <message>
         <location filename="../window/result/result_window.ui" line="+20"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Save as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva come CSV…</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copies the selected cells as tab-separated text (Ctrl+C).</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia le celle selezionate come testo separato da tabulazioni (Ctrl+C).</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>&amp;Open the output file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri il file di output</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -257,52 +257,54 @@
     <message>
         <location filename="../window/main/tform1.cpp" line="+192"/>
         <source>ADIF files (*.ADI)</source>
-        <translation type="unfinished"></translation>
+        <translation>File ADIF (*.ADI)</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+9"/>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>TXT files</source>
-        <translation type="unfinished"></translation>
+        <translation>File TXT</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Name of field</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del campo</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+5"/>
         <location line="+5"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzione</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Translation for &quot;Worked&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzione di &quot;Worked&quot;</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Translation for &quot;Confirmed&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzione di &quot;Confirmed&quot;</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Translation for &quot;Needed&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduzione di &quot;Needed&quot;</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>The settings could not be saved to %1.
 
 Close without saving them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le impostazioni in %1.
+
+Chiudere senza salvarle?</translation>
     </message>
 </context>
 <context>
@@ -310,416 +312,416 @@ Close without saving them?</source>
     <message>
         <location filename="../engine/awards/award_table.cpp" line="+15"/>
         <source>County (Logger32)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contea (Logger32)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APP_LOGGER32_CNTY, else CNTY</source>
-        <translation type="unfinished"></translation>
+        <translation>APP_LOGGER32_CNTY o, in mancanza, CNTY</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Logger32 user 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger32 utente 2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logger32 user 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger32 utente 3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DXCC entities</source>
-        <translation type="unfinished"></translation>
+        <translation>Entità DXCC</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DXCC (the entity&apos;s name from the country list)</source>
-        <translation type="unfinished"></translation>
+        <translation>DXCC (il nome dell&apos;entità dall&apos;elenco dei paesi)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>US counties</source>
-        <translation type="unfinished"></translation>
+        <translation>Contee USA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CNTY (STATE for a county without its state), contacts with the USA, Alaska and Hawaii</source>
-        <translation type="unfinished"></translation>
+        <translation>CNTY (STATE per una contea senza il suo stato), QSO con USA, Alaska e Hawaii</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>US states</source>
-        <translation type="unfinished"></translation>
+        <translation>Stati USA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>STATE, contacts with the USA, Alaska and Hawaii</source>
-        <translation type="unfinished"></translation>
+        <translation>STATE, QSO con USA, Alaska e Hawaii</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canadian provinces</source>
-        <translation type="unfinished"></translation>
+        <translation>Province canadesi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>STATE, contacts with Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>STATE, QSO con il Canada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CQ zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone CQ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ITU zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone ITU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continents (WAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Continenti (WAC)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IOTA</source>
-        <translation type="unfinished"></translation>
+        <translation>IOTA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Grid squares</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrati locator</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VUCC_GRIDS, else GRIDSQUARE</source>
-        <translation type="unfinished"></translation>
+        <translation>VUCC_GRIDS o, in mancanza, GRIDSQUARE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parks (POTA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parchi (POTA)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>POTA_REF, else SIG_INFO when SIG is POTA (or SIG is absent and MY_SIG is POTA)</source>
-        <translation type="unfinished"></translation>
+        <translation>POTA_REF o, in mancanza, SIG_INFO quando SIG è POTA (o manca SIG e MY_SIG è POTA)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Summits (SOTA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vette (SOTA)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SOTA_REF, else SIG_INFO when SIG is SOTA (or SIG is absent and MY_SIG is SOTA)</source>
-        <translation type="unfinished"></translation>
+        <translation>SOTA_REF o, in mancanza, SIG_INFO quando SIG è SOTA (o manca SIG e MY_SIG è SOTA)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WWFF</source>
-        <translation type="unfinished"></translation>
+        <translation>WWFF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WWFF_REF, else SIG_INFO when SIG is WWFF (or SIG is absent and MY_SIG is WWFF)</source>
-        <translation type="unfinished"></translation>
+        <translation>WWFF_REF o, in mancanza, SIG_INFO quando SIG è WWFF (o manca SIG e MY_SIG è WWFF)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DOK</source>
-        <translation type="unfinished"></translation>
+        <translation>DOK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prefixes (WPX)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefissi (WPX)</translation>
     </message>
     <message>
         <location filename="../engine/awards/field_value.cpp" line="+70"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è un valore intero valido</translation>
     </message>
     <message>
         <location filename="../engine/reading/adx_reader.cpp" line="+27"/>
         <source>Not a valid ADX file: %1 at line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>File ADX non valido: %1 alla riga %2</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>no RECORDS element</source>
-        <translation type="unfinished"></translation>
+        <translation>manca l&apos;elemento RECORDS</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>a document type declaration is not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>una dichiarazione del tipo di documento non è ammessa</translation>
     </message>
     <message>
         <location filename="../engine/run/conversion_run.cpp" line="+121"/>
         <source>The file looks like UTF-16 text without a byte order mark: save it as UTF-8, or as UTF-16 with a byte order mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file sembra testo UTF-16 senza indicatore dell&apos;ordine dei byte (BOM): salvalo come UTF-8, oppure come UTF-16 con indicatore dell&apos;ordine dei byte.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;EOH&gt; not found - no valid ADIF file!</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;EOH&gt; non trovato - file ADIF non valido!</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>No source file set!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file di origine impostato!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No output file set!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file di output impostato!</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No award field is ticked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun campo diploma è spuntato.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file %1</translation>
     </message>
     <message>
         <location filename="../engine/run/output_check.cpp" line="+19"/>
         <source>Choose another output file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un altro file di output.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>The output file is the ADIF source file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di output è il file ADIF di origine:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The output file holds an ADIF log:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di output contiene un log ADIF:</translation>
     </message>
     <message>
         <location filename="../engine/run/result_building.h" line="+16"/>
         <source>Award&apos;s fields in Logger32</source>
-        <translation type="unfinished"></translation>
+        <translation>Campi dei diplomi in Logger32</translation>
     </message>
     <message numerus="yes">
         <location filename="../engine/run/summary.cpp" line="+19"/>
         <source>No contact of the chosen entity among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nessun QSO dell&apos;entità scelta (%n letto).</numerusform>
+            <numerusform>Nessun QSO dell&apos;entità scelta tra i %n letti.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact of the chosen entity, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 QSO dell&apos;entità scelta, senza valori nei campi spuntati.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n contacts of the chosen entity, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n QSO dell&apos;entità scelta, senza valori nei campi spuntati.</numerusform>
+            <numerusform>%n QSO dell&apos;entità scelta, nessuno con un valore nei campi spuntati.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>No contact of the chosen entity and mode among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nessun QSO dell&apos;entità e del modo scelti (%n letto).</numerusform>
+            <numerusform>Nessun QSO dell&apos;entità e del modo scelti tra i %n letti.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact of the chosen entity and mode, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 QSO dell&apos;entità e del modo scelti, senza valori nei campi spuntati.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n contacts of the chosen entity and mode, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n QSO dell&apos;entità e del modo scelti, senza valori nei campi spuntati.</numerusform>
+            <numerusform>%n QSO dell&apos;entità e del modo scelti, nessuno con un valore nei campi spuntati.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>No contact of the chosen entity and band among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nessun QSO dell&apos;entità e della banda scelte (%n letto).</numerusform>
+            <numerusform>Nessun QSO dell&apos;entità e della banda scelte tra i %n letti.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact of the chosen entity and band, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 QSO dell&apos;entità e della banda scelte, senza valori nei campi spuntati.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n contacts of the chosen entity and band, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n QSO dell&apos;entità e della banda scelte, senza valori nei campi spuntati.</numerusform>
+            <numerusform>%n QSO dell&apos;entità e della banda scelte, nessuno con un valore nei campi spuntati.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>No contact of the chosen entity, band and mode among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nessun QSO dell&apos;entità, della banda e del modo scelti (%n letto).</numerusform>
+            <numerusform>Nessun QSO dell&apos;entità, della banda e del modo scelti tra i %n letti.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact of the chosen entity, band and mode, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 QSO dell&apos;entità, della banda e del modo scelti, senza valori nei campi spuntati.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n contacts of the chosen entity, band and mode, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n QSO dell&apos;entità, della banda e del modo scelti, senza valori nei campi spuntati.</numerusform>
+            <numerusform>%n QSO dell&apos;entità, della banda e del modo scelti, nessuno con un valore nei campi spuntati.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>No contact among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nessun QSO (%n record letto).</numerusform>
+            <numerusform>Nessun QSO tra i %n record letti.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact read, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 QSO letto, senza valori nei campi spuntati.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n contacts read, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n QSO letto, senza valori nei campi spuntati.</numerusform>
+            <numerusform>%n QSO letti, nessuno con un valore nei campi spuntati.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>No contact in the chosen mode among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nessun QSO nel modo scelto (%n letto).</numerusform>
+            <numerusform>Nessun QSO nel modo scelto tra i %n letti.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact in the chosen mode, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 QSO nel modo scelto, senza valori nei campi spuntati.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n contacts in the chosen mode, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n QSO nel modo scelto, senza valori nei campi spuntati.</numerusform>
+            <numerusform>%n QSO nel modo scelto, nessuno con un valore nei campi spuntati.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>No contact on the chosen band among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nessun QSO sulla banda scelta (%n letto).</numerusform>
+            <numerusform>Nessun QSO sulla banda scelta tra i %n letti.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact on the chosen band, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 QSO sulla banda scelta, senza valori nei campi spuntati.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n contacts on the chosen band, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n QSO sulla banda scelta, senza valori nei campi spuntati.</numerusform>
+            <numerusform>%n QSO sulla banda scelta, nessuno con un valore nei campi spuntati.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>No contact on the chosen band and mode among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nessun QSO sulla banda e nel modo scelti (%n letto).</numerusform>
+            <numerusform>Nessun QSO sulla banda e nel modo scelti tra i %n letti.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact on the chosen band and mode, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 QSO sulla banda e nel modo scelti, senza valori nei campi spuntati.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n contacts on the chosen band and mode, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n QSO sulla banda e nel modo scelti, senza valori nei campi spuntati.</numerusform>
+            <numerusform>%n QSO sulla banda e nel modo scelti, nessuno con un valore nei campi spuntati.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The contact read has no DXCC field: choose All DXCC entities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il QSO letto non ha il campo DXCC: scegli Tutte le entità DXCC.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>None of the %n contacts read has a DXCC field: choose All DXCC entities.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il %n QSO letto non ha il campo DXCC: scegli Tutte le entità DXCC.</numerusform>
+            <numerusform>Nessuno dei %n QSO letti ha il campo DXCC: scegli Tutte le entità DXCC.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+38"/>
         <source>%1 confirmed, %2 worked only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 confermati, %2 solo lavorati.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1: %2 of %3 confirmed, %4 worked only, %5 needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 su %3 confermati, %4 solo lavorati, %5 mancanti.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: %2 of %3 confirmed, %4 worked only, %5 needed, %6 not on the award&apos;s list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 su %3 confermati, %4 solo lavorati, %5 mancanti, %6 fuori dall&apos;elenco del diploma.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Analize is finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi terminata!</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n records are saved.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n record salvato.</numerusform>
+            <numerusform>%n record salvati.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../data/settings.cpp" line="+117"/>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere in %1</translation>
     </message>
 </context>
 <context>
@@ -727,22 +729,22 @@ Close without saving them?</source>
     <message>
         <location filename="../window/common/error_handler.cpp" line="+37"/>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria esaurita</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore imprevisto</translation>
     </message>
     <message>
         <location filename="../window/common/input_prompt.cpp" line="+42"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -751,18 +753,18 @@ Close without saving them?</source>
         <location filename="../window/result/band_grid_model.cpp" line="+54"/>
         <source>C</source>
         <comment>confirmed on the band</comment>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>W</source>
         <comment>worked on the band</comment>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
 </context>
 <context>
@@ -770,22 +772,22 @@ Close without saving them?</source>
     <message>
         <location filename="../window/result/band_totals_model.cpp" line="+55"/>
         <source>Worked</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavorati</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Confermati</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The values shown that were worked on each band, confirmed or not.</source>
-        <translation type="unfinished"></translation>
+        <translation>I valori mostrati lavorati su ciascuna banda, confermati o no.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The values shown that were confirmed on each band.</source>
-        <translation type="unfinished"></translation>
+        <translation>I valori mostrati confermati su ciascuna banda.</translation>
     </message>
 </context>
 <context>
@@ -793,17 +795,17 @@ Close without saving them?</source>
     <message>
         <location filename="../window/startup/command_line.cpp" line="+43"/>
         <source>--lang needs a language code.</source>
-        <translation type="unfinished"></translation>
+        <translation>--lang richiede un codice di lingua.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Unknown option: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzione sconosciuta: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Only one log can be given; %1 were given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si può indicare un solo log; ne sono stati indicati %1.</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -818,7 +820,17 @@ Options:
 --version: show the version and end.
 --lang CODE: the window&apos;s language for this run, one of: %1 (any other: English; without it, the settings&apos; or the system&apos;s).
 --: end the options; a log whose name begins with - follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: adif2tovrek [LOG]
+adif2tovrek --lang CODICE [LOG]
+adif2tovrek --help | --version
+
+Apre la finestra di ADIF to Tovrek generator, che crea elenchi per i diplomi da un log ADIF, per un&apos;entità DXCC o per Tutte le entità DXCC. Ciascuno dei tre campi conta il diploma scelto sotto di esso: contee USA, stati USA, zone CQ e ITU, IOTA, quadrati locator, parchi (POTA), vette (SOTA), WWFF, DOK, prefissi (WPX), i campi contea e utente di Logger32 o qualsiasi campo ADIF indicato per nome; il tooltip di ciascun diploma dice quali campi legge. LOG, se indicato, viene inserito nella casella &quot;File ADIF di origine&quot;; nulla viene letto prima di aver premuto Avvia.
+
+Opzioni:
+-h, --help: mostra questo aiuto ed esce.
+--version: mostra la versione ed esce.
+--lang CODICE: la lingua della finestra per questa esecuzione, una tra: %1 (qualsiasi altra: inglese; senza questa opzione, quella delle impostazioni o del sistema).
+--: fine delle opzioni; segue un log il cui nome inizia con -.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -841,7 +853,28 @@ Options:
                  (any other: English; without it, the settings&apos; or the system&apos;s)
   --             end the options: a log whose name begins with - follows
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: adif2tovrek [LOG]
+     adif2tovrek --lang CODICE [LOG]
+     adif2tovrek --help | --version
+
+Apre la finestra di ADIF to Tovrek generator, che crea elenchi per i diplomi da
+un log ADIF, per un&apos;entità DXCC o per Tutte le entità DXCC. Ciascuno dei tre
+campi conta il diploma scelto sotto di esso: contee USA, stati USA, zone CQ e
+ITU, IOTA, quadrati locator, parchi (POTA), vette (SOTA), WWFF, DOK, prefissi
+(WPX), i campi contea e utente di Logger32 o qualsiasi campo ADIF indicato per
+nome; il tooltip di ciascun diploma dice quali campi legge. LOG, se indicato,
+viene inserito nella casella &quot;File ADIF di origine&quot;; nulla viene letto prima di
+aver premuto Avvia.
+
+Opzioni:
+  -h, --help     mostra questo aiuto ed esce
+  --version      mostra la versione ed esce
+  --lang CODICE  la lingua della finestra per questa esecuzione, una tra:
+                 %1
+                 (qualsiasi altra: inglese; senza questa opzione, quella delle
+                 impostazioni o del sistema)
+  --             fine delle opzioni: segue un log il cui nome inizia con -
+</translation>
     </message>
 </context>
 <context>
@@ -849,7 +882,7 @@ Options:
     <message>
         <location filename="../window/main/country_box.cpp" line="+14"/>
         <source>All DXCC entities</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le entità DXCC</translation>
     </message>
 </context>
 <context>
@@ -857,27 +890,27 @@ Options:
     <message>
         <location filename="../window/main/filter_row.cpp" line="+18"/>
         <source>All bands</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le bande</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i modi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CW</source>
-        <translation type="unfinished"></translation>
+        <translation>CW</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale</translation>
     </message>
 </context>
 <context>
@@ -885,7 +918,7 @@ Options:
     <message>
         <location filename="../window/result/result_page.cpp" line="+54"/>
         <source>This award has no list of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo diploma non ha un elenco proprio.</translation>
     </message>
 </context>
 <context>
@@ -893,49 +926,50 @@ Options:
     <message>
         <location filename="../window/result/result_window.cpp" line="+55"/>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>%1 band slots.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 per banda.csv</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.csv</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+7"/>
         <source>Save as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come CSV</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 esiste già.
+Vuoi sostituirlo?</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file %1: %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The output file %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file di output %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
 </context>
 <context>
@@ -943,87 +977,87 @@ Do you want to replace it?</source>
     <message>
         <location filename="../window/result/value_table_model.cpp" line="+65"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>QSO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First call</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo nominativo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First date</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima data</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First band</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima banda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo modo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Confirmed by</source>
-        <translation type="unfinished"></translation>
+        <translation>Confermato da</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calls to chase</source>
-        <translation type="unfinished"></translation>
+        <translation>Nominativi da sollecitare</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Confermato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Worked</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavorato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mancante</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>QSL card</source>
-        <translation type="unfinished"></translation>
+        <translation>QSL cartacea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>LoTW</source>
-        <translation type="unfinished"></translation>
+        <translation>LoTW</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>eQSL</source>
-        <translation type="unfinished"></translation>
+        <translation>eQSL</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 alle %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This value is not on the award&apos;s list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo valore non è nell&apos;elenco del diploma.</translation>
     </message>
 </context>
 <context>
@@ -1031,17 +1065,17 @@ Do you want to replace it?</source>
     <message>
         <location filename="../window/main/window_run_host.cpp" line="+103"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazione</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show the result</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il risultato</translation>
     </message>
 </context>
 </TS>
