@@ -6,72 +6,72 @@
     <message>
         <location filename="../window/main/award_choosers.cpp" line="+88"/>
         <source>&quot;%1&quot; is neither an award of the list nor an ADIF field name (letters, digits and underscores only, such as MY_GRIDSQUARE).</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n'est ni un diplôme de la liste ni un nom de champ ADIF (lettres, chiffres et soulignés seulement, comme MY_GRIDSQUARE).</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The award of the first field (%1) is not an award of the list nor an ADIF field name: &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le diplôme du premier champ (%1) n'est ni un diplôme de la liste ni un nom de champ ADIF : « %2 ».</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The award of the second field (%1) is not an award of the list nor an ADIF field name: &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le diplôme du deuxième champ (%1) n'est ni un diplôme de la liste ni un nom de champ ADIF : « %2 ».</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The award of the third field (%1) is not an award of the list nor an ADIF field name: &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le diplôme du troisième champ (%1) n'est ni un diplôme de la liste ni un nom de champ ADIF : « %2 ».</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Choose an award in the list below the field, or type the name of an ADIF field: letters, digits and underscores, such as MY_GRIDSQUARE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un diplôme dans la liste sous le champ, ou tapez le nom d'un champ ADIF : lettres, chiffres et soulignés, comme MY_GRIDSQUARE.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Reads %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lit %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Award of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diplôme de %1</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>New name for %1 field</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom du champ %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New name for the %1 field</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom du champ « %1 »</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>The award this field counts: pick one, or type an ADIF field&apos;s name (&lt;NAME&gt; for a field named as an award).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le diplôme que compte ce champ : choisissez-en un, ou tapez le nom d'un champ ADIF (&lt;NOM&gt; pour un champ qui porte le nom d'un diplôme).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 reads %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : lit %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Counts the field %1 as written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte les valeurs du champ %1 telles qu'elles sont écrites.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source> Award&apos;s fields in Logger32 </source>
-        <translation type="unfinished"></translation>
+        <translation> Champs de diplôme dans Logger32 </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Award&apos;s fields </source>
-        <translation type="unfinished"></translation>
+        <translation> Champs de diplôme </translation>
     </message>
 </context>
 <context>
@@ -79,73 +79,73 @@
     <message>
         <location filename="../window/main/tform1.ui" line="+26"/>
         <source> ADIF to Tovrek Generator</source>
-        <translation type="unfinished"></translation>
+        <translation> ADIF to Tovrek Generator</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>ADIF source file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier source ADIF :</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+42"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir</translation>
     </message>
     <message>
         <location line="-26"/>
         <source>Output Tovrek&apos;s file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier Tovrek de sortie : </translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Replace the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser le fichier</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A run writes its lists into a new file that replaces the output whole, instead of adding them after what it holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque traitement écrit ses listes dans un nouveau fichier qui remplace entièrement le fichier de sortie, au lieu de les ajouter à la suite de son contenu.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>DXCC Country: </source>
-        <translation type="unfinished"></translation>
+        <translation>Entité DXCC : </translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Shows the values of the last run in a window of their own (Ctrl+R).</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les valeurs du dernier traitement dans une fenêtre à part (Ctrl+R).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Result…</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat…</translation>
     </message>
     <message>
         <location line="+16"/>
         <source> Award&apos;s fields in Logger32 </source>
-        <translation type="unfinished"></translation>
+        <translation> Champs de diplôme dans Logger32 </translation>
     </message>
     <message>
         <location line="+117"/>
         <source>List needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lister les manquants</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Each ticked field whose award has a list of its own writes every item of that list, those the log does not give marked as still needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque champ coché dont le diplôme a sa propre liste en écrit tous les éléments ; ceux que le journal ne donne pas sont marqués comme encore manquants.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -153,32 +153,32 @@
         <location line="+19"/>
         <location line="+19"/>
         <source>Confirmed by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmé par :</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>QSL card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte QSL</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>LoTW</source>
-        <translation type="unfinished"></translation>
+        <translation>LoTW</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>eQSL</source>
-        <translation type="unfinished"></translation>
+        <translation>eQSL</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Band:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande :</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode :</translation>
     </message>
 </context>
 <context>
@@ -186,37 +186,37 @@
     <message>
         <location filename="../window/result/result_page.ui" line="+32"/>
         <source>S&amp;how:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher :</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Manquants</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Worked only</source>
-        <translation type="unfinished"></translation>
+        <translation>Travaillés seulement</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmés</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>&amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tableau</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;Band slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Par &amp;bande</translation>
     </message>
 </context>
 <context>
@@ -224,32 +224,32 @@
     <message>
         <location filename="../window/result/result_window.ui" line="+20"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Save as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer en CSV…</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copies the selected cells as tab-separated text (Ctrl+C).</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie les cellules sélectionnées sous forme de texte séparé par des tabulations (Ctrl+C).</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>&amp;Open the output file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir le fichier de sortie</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -257,52 +257,54 @@
     <message>
         <location filename="../window/main/tform1.cpp" line="+192"/>
         <source>ADIF files (*.ADI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers ADIF (*.ADI)</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+9"/>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>TXT files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers TXT</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Name of field</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du champ</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+5"/>
         <location line="+5"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduction</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Translation for &quot;Worked&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduction de « Worked »</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Translation for &quot;Confirmed&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduction de « Confirmed »</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Translation for &quot;Needed&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduction de « Needed »</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>The settings could not be saved to %1.
 
 Close without saving them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages n'ont pas pu être enregistrés dans %1.
+
+Fermer sans les enregistrer ?</translation>
     </message>
 </context>
 <context>
@@ -310,416 +312,416 @@ Close without saving them?</source>
     <message>
         <location filename="../engine/awards/award_table.cpp" line="+15"/>
         <source>County (Logger32)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comté (Logger32)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APP_LOGGER32_CNTY, else CNTY</source>
-        <translation type="unfinished"></translation>
+        <translation>APP_LOGGER32_CNTY, sinon CNTY</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Logger32 user 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger32 User 2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logger32 user 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger32 User 3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DXCC entities</source>
-        <translation type="unfinished"></translation>
+        <translation>Entités DXCC</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DXCC (the entity&apos;s name from the country list)</source>
-        <translation type="unfinished"></translation>
+        <translation>DXCC (le nom de l'entité pris dans la liste des pays)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>US counties</source>
-        <translation type="unfinished"></translation>
+        <translation>Comtés US</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CNTY (STATE for a county without its state), contacts with the USA, Alaska and Hawaii</source>
-        <translation type="unfinished"></translation>
+        <translation>CNTY (STATE pour un comté donné sans son État), QSO avec les États-Unis, l'Alaska et Hawaï</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>US states</source>
-        <translation type="unfinished"></translation>
+        <translation>États US</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>STATE, contacts with the USA, Alaska and Hawaii</source>
-        <translation type="unfinished"></translation>
+        <translation>STATE, QSO avec les États-Unis, l'Alaska et Hawaï</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canadian provinces</source>
-        <translation type="unfinished"></translation>
+        <translation>Provinces du Canada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>STATE, contacts with Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>STATE, QSO avec le Canada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CQ zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zones CQ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ITU zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zones ITU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continents (WAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Continents (WAC)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IOTA</source>
-        <translation type="unfinished"></translation>
+        <translation>IOTA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Grid squares</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrés locator</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VUCC_GRIDS, else GRIDSQUARE</source>
-        <translation type="unfinished"></translation>
+        <translation>VUCC_GRIDS, sinon GRIDSQUARE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parks (POTA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcs (POTA)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>POTA_REF, else SIG_INFO when SIG is POTA (or SIG is absent and MY_SIG is POTA)</source>
-        <translation type="unfinished"></translation>
+        <translation>POTA_REF, sinon SIG_INFO si SIG vaut POTA (ou si SIG est absent et MY_SIG vaut POTA)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Summits (SOTA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommets (SOTA)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SOTA_REF, else SIG_INFO when SIG is SOTA (or SIG is absent and MY_SIG is SOTA)</source>
-        <translation type="unfinished"></translation>
+        <translation>SOTA_REF, sinon SIG_INFO si SIG vaut SOTA (ou si SIG est absent et MY_SIG vaut SOTA)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WWFF</source>
-        <translation type="unfinished"></translation>
+        <translation>WWFF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WWFF_REF, else SIG_INFO when SIG is WWFF (or SIG is absent and MY_SIG is WWFF)</source>
-        <translation type="unfinished"></translation>
+        <translation>WWFF_REF, sinon SIG_INFO si SIG vaut WWFF (ou si SIG est absent et MY_SIG vaut WWFF)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DOK</source>
-        <translation type="unfinished"></translation>
+        <translation>DOK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prefixes (WPX)</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixes (WPX)</translation>
     </message>
     <message>
         <location filename="../engine/awards/field_value.cpp" line="+70"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n'est pas un nombre entier valide</translation>
     </message>
     <message>
         <location filename="../engine/reading/adx_reader.cpp" line="+27"/>
         <source>Not a valid ADX file: %1 at line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier ADX non valide : %1 à la ligne %2</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>no RECORDS element</source>
-        <translation type="unfinished"></translation>
+        <translation>pas d'élément RECORDS</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>a document type declaration is not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>une déclaration de type de document n'est pas permise</translation>
     </message>
     <message>
         <location filename="../engine/run/conversion_run.cpp" line="+121"/>
         <source>The file looks like UTF-16 text without a byte order mark: save it as UTF-8, or as UTF-16 with a byte order mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier semble être du texte UTF-16 sans indicateur d'ordre des octets : enregistrez-le en UTF-8, ou en UTF-16 avec indicateur d'ordre des octets.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;EOH&gt; not found - no valid ADIF file!</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;EOH&gt; introuvable - fichier ADIF non valide !</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>No source file set!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier source indiqué !</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No output file set!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier de sortie indiqué !</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No award field is ticked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun champ de diplôme n'est coché.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ouvrir le fichier %1</translation>
     </message>
     <message>
         <location filename="../engine/run/output_check.cpp" line="+19"/>
         <source>Choose another output file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un autre fichier de sortie.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>The output file is the ADIF source file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de sortie est le fichier source ADIF :</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The output file holds an ADIF log:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de sortie contient un journal ADIF :</translation>
     </message>
     <message>
         <location filename="../engine/run/result_building.h" line="+16"/>
         <source>Award&apos;s fields in Logger32</source>
-        <translation type="unfinished"></translation>
+        <translation>Champs de diplôme dans Logger32</translation>
     </message>
     <message numerus="yes">
         <location filename="../engine/run/summary.cpp" line="+19"/>
         <source>No contact of the chosen entity among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aucun QSO avec l'entité choisie (%n QSO lu).</numerusform>
+            <numerusform>Aucun QSO avec l'entité choisie (%n QSO lus).</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact of the chosen entity, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 QSO avec l'entité choisie, sans valeur dans les champs cochés.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n contacts of the chosen entity, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n QSO avec l'entité choisie, aucun avec une valeur dans les champs cochés.</numerusform>
+            <numerusform>%n QSO avec l'entité choisie, aucun avec une valeur dans les champs cochés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>No contact of the chosen entity and mode among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aucun QSO avec l'entité choisie dans le mode choisi (%n QSO lu).</numerusform>
+            <numerusform>Aucun QSO avec l'entité choisie dans le mode choisi (%n QSO lus).</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact of the chosen entity and mode, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 QSO avec l'entité choisie dans le mode choisi, sans valeur dans les champs cochés.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n contacts of the chosen entity and mode, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n QSO avec l'entité choisie dans le mode choisi, aucun avec une valeur dans les champs cochés.</numerusform>
+            <numerusform>%n QSO avec l'entité choisie dans le mode choisi, aucun avec une valeur dans les champs cochés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>No contact of the chosen entity and band among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aucun QSO avec l'entité choisie sur la bande choisie (%n QSO lu).</numerusform>
+            <numerusform>Aucun QSO avec l'entité choisie sur la bande choisie (%n QSO lus).</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact of the chosen entity and band, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 QSO avec l'entité choisie sur la bande choisie, sans valeur dans les champs cochés.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n contacts of the chosen entity and band, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n QSO avec l'entité choisie sur la bande choisie, aucun avec une valeur dans les champs cochés.</numerusform>
+            <numerusform>%n QSO avec l'entité choisie sur la bande choisie, aucun avec une valeur dans les champs cochés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>No contact of the chosen entity, band and mode among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aucun QSO avec l'entité choisie sur la bande et dans le mode choisis (%n QSO lu).</numerusform>
+            <numerusform>Aucun QSO avec l'entité choisie sur la bande et dans le mode choisis (%n QSO lus).</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact of the chosen entity, band and mode, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 QSO avec l'entité choisie sur la bande et dans le mode choisis, sans valeur dans les champs cochés.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n contacts of the chosen entity, band and mode, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n QSO avec l'entité choisie sur la bande et dans le mode choisis, aucun avec une valeur dans les champs cochés.</numerusform>
+            <numerusform>%n QSO avec l'entité choisie sur la bande et dans le mode choisis, aucun avec une valeur dans les champs cochés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>No contact among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aucun QSO (%n QSO lu).</numerusform>
+            <numerusform>Aucun QSO (%n QSO lus).</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact read, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 QSO lu, sans valeur dans les champs cochés.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n contacts read, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n QSO lu, aucun avec une valeur dans les champs cochés.</numerusform>
+            <numerusform>%n QSO lus, aucun avec une valeur dans les champs cochés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>No contact in the chosen mode among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aucun QSO dans le mode choisi (%n QSO lu).</numerusform>
+            <numerusform>Aucun QSO dans le mode choisi (%n QSO lus).</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact in the chosen mode, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 QSO dans le mode choisi, sans valeur dans les champs cochés.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n contacts in the chosen mode, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n QSO dans le mode choisi, aucun avec une valeur dans les champs cochés.</numerusform>
+            <numerusform>%n QSO dans le mode choisi, aucun avec une valeur dans les champs cochés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>No contact on the chosen band among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aucun QSO sur la bande choisie (%n QSO lu).</numerusform>
+            <numerusform>Aucun QSO sur la bande choisie (%n QSO lus).</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact on the chosen band, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 QSO sur la bande choisie, sans valeur dans les champs cochés.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n contacts on the chosen band, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n QSO sur la bande choisie, aucun avec une valeur dans les champs cochés.</numerusform>
+            <numerusform>%n QSO sur la bande choisie, aucun avec une valeur dans les champs cochés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>No contact on the chosen band and mode among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aucun QSO sur la bande et dans le mode choisis (%n QSO lu).</numerusform>
+            <numerusform>Aucun QSO sur la bande et dans le mode choisis (%n QSO lus).</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact on the chosen band and mode, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 QSO sur la bande et dans le mode choisis, sans valeur dans les champs cochés.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n contacts on the chosen band and mode, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n QSO sur la bande et dans le mode choisis, aucun avec une valeur dans les champs cochés.</numerusform>
+            <numerusform>%n QSO sur la bande et dans le mode choisis, aucun avec une valeur dans les champs cochés.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The contact read has no DXCC field: choose All DXCC entities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le QSO lu n'a pas de champ DXCC : choisissez « Toutes les entités DXCC ».</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>None of the %n contacts read has a DXCC field: choose All DXCC entities.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aucun des %n QSO lus n'a de champ DXCC : choisissez « Toutes les entités DXCC ».</numerusform>
+            <numerusform>Aucun des %n QSO lus n'a de champ DXCC : choisissez « Toutes les entités DXCC ».</numerusform>
         </translation>
     </message>
     <message>
         <location line="+38"/>
         <source>%1 confirmed, %2 worked only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmés : %1, travaillés seulement : %2.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1: %2 of %3 confirmed, %4 worked only, %5 needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : confirmés %2 sur %3, travaillés seulement %4, manquants %5.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: %2 of %3 confirmed, %4 worked only, %5 needed, %6 not on the award&apos;s list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : confirmés %2 sur %3, travaillés seulement %4, manquants %5, hors de la liste du diplôme %6.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Analize is finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse terminée !</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n records are saved.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n enregistrement sauvegardé.</numerusform>
+            <numerusform>%n enregistrements sauvegardés.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../data/settings.cpp" line="+117"/>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'écrire dans %1</translation>
     </message>
 </context>
 <context>
@@ -727,22 +729,22 @@ Close without saving them?</source>
     <message>
         <location filename="../window/common/error_handler.cpp" line="+37"/>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inattendue</translation>
     </message>
     <message>
         <location filename="../window/common/input_prompt.cpp" line="+42"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -751,18 +753,18 @@ Close without saving them?</source>
         <location filename="../window/result/band_grid_model.cpp" line="+54"/>
         <source>C</source>
         <comment>confirmed on the band</comment>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>W</source>
         <comment>worked on the band</comment>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
 </context>
 <context>
@@ -770,22 +772,22 @@ Close without saving them?</source>
     <message>
         <location filename="../window/result/band_totals_model.cpp" line="+55"/>
         <source>Worked</source>
-        <translation type="unfinished"></translation>
+        <translation>Travaillés</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmés</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The values shown that were worked on each band, confirmed or not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs affichées travaillées sur chaque bande, confirmées ou non.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The values shown that were confirmed on each band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs affichées confirmées sur chaque bande.</translation>
     </message>
 </context>
 <context>
@@ -793,17 +795,17 @@ Close without saving them?</source>
     <message>
         <location filename="../window/startup/command_line.cpp" line="+43"/>
         <source>--lang needs a language code.</source>
-        <translation type="unfinished"></translation>
+        <translation>--lang demande un code de langue.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Unknown option: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Option inconnue : %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Only one log can be given; %1 were given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul journal peut être indiqué ; %1 l'ont été.</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -818,7 +820,17 @@ Options:
 --version: show the version and end.
 --lang CODE: the window&apos;s language for this run, one of: %1 (any other: English; without it, the settings&apos; or the system&apos;s).
 --: end the options; a log whose name begins with - follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : adif2tovrek [JOURNAL]
+adif2tovrek --lang CODE [JOURNAL]
+adif2tovrek --help | --version
+
+Ouvre la fenêtre du programme ADIF to Tovrek generator, qui établit des listes de diplômes à partir d'un journal ADIF, pour une entité DXCC ou pour « Toutes les entités DXCC ». Chacun des trois champs compte le diplôme choisi sous lui : comtés US, États US, zones CQ et ITU, IOTA, carrés locator, parcs (POTA), sommets (SOTA), WWFF, DOK, préfixes (WPX), les champs comté et User de Logger32, ou tout champ ADIF désigné par son nom ; l'infobulle de chaque diplôme indique les champs qu'il lit. JOURNAL, s'il est donné, est placé dans la case « Fichier source ADIF » ; rien n'est lu avant un clic sur « Démarrer ».
+
+Options :
+-h, --help : affiche cette aide et quitte.
+--version : affiche la version et quitte.
+--lang CODE : la langue de la fenêtre pour ce lancement, parmi : %1 (toute autre : anglais ; sans cette option, celle des réglages ou du système).
+-- : termine les options ; suit un journal dont le nom commence par -.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -841,7 +853,29 @@ Options:
                  (any other: English; without it, the settings&apos; or the system&apos;s)
   --             end the options: a log whose name begins with - follows
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : adif2tovrek [JOURNAL]
+              adif2tovrek --lang CODE [JOURNAL]
+              adif2tovrek --help | --version
+
+Ouvre la fenêtre du programme ADIF to Tovrek generator, qui établit des listes
+de diplômes à partir d'un journal ADIF, pour une entité DXCC ou pour
+« Toutes les entités DXCC ». Chacun des trois champs compte le diplôme choisi
+sous lui : comtés US, États US, zones CQ et ITU, IOTA, carrés locator, parcs
+(POTA), sommets (SOTA), WWFF, DOK, préfixes (WPX), les champs comté et User de
+Logger32, ou tout champ ADIF désigné par son nom ; l'infobulle de chaque
+diplôme indique les champs qu'il lit. JOURNAL, s'il est donné, est placé dans
+la case « Fichier source ADIF » ; rien n'est lu avant un clic sur « Démarrer ».
+
+Options :
+  -h, --help     affiche cette aide et quitte
+  --version      affiche la version et quitte
+  --lang CODE    la langue de la fenêtre pour ce lancement, parmi :
+                 %1
+                 (toute autre : anglais ; sans cette option, celle des
+                 réglages ou du système)
+  --             termine les options : suit un journal dont le nom commence
+                 par -
+</translation>
     </message>
 </context>
 <context>
@@ -849,7 +883,7 @@ Options:
     <message>
         <location filename="../window/main/country_box.cpp" line="+14"/>
         <source>All DXCC entities</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les entités DXCC</translation>
     </message>
 </context>
 <context>
@@ -857,27 +891,27 @@ Options:
     <message>
         <location filename="../window/main/filter_row.cpp" line="+18"/>
         <source>All bands</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes bandes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous modes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CW</source>
-        <translation type="unfinished"></translation>
+        <translation>CW</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Phonie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérique</translation>
     </message>
 </context>
 <context>
@@ -885,7 +919,7 @@ Options:
     <message>
         <location filename="../window/result/result_page.cpp" line="+54"/>
         <source>This award has no list of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce diplôme n'a pas de liste propre.</translation>
     </message>
 </context>
 <context>
@@ -893,49 +927,50 @@ Options:
     <message>
         <location filename="../window/result/result_window.cpp" line="+55"/>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>%1 band slots.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 par bande.csv</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.csv</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+7"/>
         <source>Save as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en CSV</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'écrire le fichier %1 : %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The output file %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ouvrir le fichier de sortie %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
@@ -943,87 +978,87 @@ Do you want to replace it?</source>
     <message>
         <location filename="../window/result/value_table_model.cpp" line="+65"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>QSO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First call</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicatif (1er QSO)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date (1er QSO)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First band</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande (1er QSO)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode (1er QSO)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Confirmed by</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmé par</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calls to chase</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicatifs à relancer</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Worked</source>
-        <translation type="unfinished"></translation>
+        <translation>Travaillé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Manquant</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>QSL card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte QSL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>LoTW</source>
-        <translation type="unfinished"></translation>
+        <translation>LoTW</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>eQSL</source>
-        <translation type="unfinished"></translation>
+        <translation>eQSL</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This value is not on the award&apos;s list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette valeur ne figure pas dans la liste du diplôme.</translation>
     </message>
 </context>
 <context>
@@ -1031,17 +1066,17 @@ Do you want to replace it?</source>
     <message>
         <location filename="../window/main/window_run_host.cpp" line="+103"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show the result</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le résultat</translation>
     </message>
 </context>
 </TS>

@@ -6,72 +6,72 @@
     <message>
         <location filename="../window/main/award_choosers.cpp" line="+88"/>
         <source>&quot;%1&quot; is neither an award of the list nor an ADIF field name (letters, digits and underscores only, such as MY_GRIDSQUARE).</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не диплом из списка и не имя поля ADIF (допустимы только латинские буквы, цифры и знаки подчёркивания, например MY_GRIDSQUARE).</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The award of the first field (%1) is not an award of the list nor an ADIF field name: &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диплом первого поля (%1) — не диплом из списка и не имя поля ADIF: «%2».</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The award of the second field (%1) is not an award of the list nor an ADIF field name: &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диплом второго поля (%1) — не диплом из списка и не имя поля ADIF: «%2».</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The award of the third field (%1) is not an award of the list nor an ADIF field name: &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диплом третьего поля (%1) — не диплом из списка и не имя поля ADIF: «%2».</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Choose an award in the list below the field, or type the name of an ADIF field: letters, digits and underscores, such as MY_GRIDSQUARE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите диплом в списке под полем или введите имя поля ADIF: латинские буквы, цифры и знаки подчёркивания, например MY_GRIDSQUARE.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Reads %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Читает %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Award of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Диплом для %1</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>New name for %1 field</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое название поля %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New name for the %1 field</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое название поля «%1»</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>The award this field counts: pick one, or type an ADIF field&apos;s name (&lt;NAME&gt; for a field named as an award).</source>
-        <translation type="unfinished"></translation>
+        <translation>Диплом, который считает это поле: выберите его из списка или введите имя поля ADIF (&lt;ИМЯ&gt; — для поля, названного так же, как диплом).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 reads %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: читает %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Counts the field %1 as written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Считает значения поля %1 так, как они записаны.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source> Award&apos;s fields in Logger32 </source>
-        <translation type="unfinished"></translation>
+        <translation> Поля дипломов в Logger32 </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Award&apos;s fields </source>
-        <translation type="unfinished"></translation>
+        <translation> Поля дипломов </translation>
     </message>
 </context>
 <context>
@@ -79,73 +79,73 @@
     <message>
         <location filename="../window/main/tform1.ui" line="+26"/>
         <source> ADIF to Tovrek Generator</source>
-        <translation type="unfinished"></translation>
+        <translation> ADIF to Tovrek Generator</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>ADIF source file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный файл ADIF:</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+42"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор</translation>
     </message>
     <message>
         <location line="-26"/>
         <source>Output Tovrek&apos;s file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Выходной файл Tovrek: </translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Replace the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить файл</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A run writes its lists into a new file that replaces the output whole, instead of adding them after what it holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждый запуск записывает списки в новый файл, который целиком заменяет выходной файл, вместо того чтобы дописывать их после его содержимого.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>DXCC Country: </source>
-        <translation type="unfinished"></translation>
+        <translation>Страна DXCC: </translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Shows the values of the last run in a window of their own (Ctrl+R).</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает значения последнего запуска в отдельном окне (Ctrl+R).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Result…</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат…</translation>
     </message>
     <message>
         <location line="+16"/>
         <source> Award&apos;s fields in Logger32 </source>
-        <translation type="unfinished"></translation>
+        <translation> Поля дипломов в Logger32 </translation>
     </message>
     <message>
         <location line="+117"/>
         <source>List needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Выводить несработанные</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Each ticked field whose award has a list of its own writes every item of that list, those the log does not give marked as still needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждое отмеченное поле, у диплома которого есть свой список, выводит все пункты этого списка; отсутствующие в журнале отмечаются как ещё не сработанные.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -153,32 +153,32 @@
         <location line="+19"/>
         <location line="+19"/>
         <source>Confirmed by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждено:</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>QSL card</source>
-        <translation type="unfinished"></translation>
+        <translation>QSL-карточка</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>LoTW</source>
-        <translation type="unfinished"></translation>
+        <translation>LoTW</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>eQSL</source>
-        <translation type="unfinished"></translation>
+        <translation>eQSL</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Band:</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон:</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид связи:</translation>
     </message>
 </context>
 <context>
@@ -186,37 +186,37 @@
     <message>
         <location filename="../window/result/result_page.ui" line="+32"/>
         <source>S&amp;how:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Показать:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Несработанные</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Worked only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только сработанные</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждённые</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>&amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Таблица</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;Band slots</source>
-        <translation type="unfinished"></translation>
+        <translation>По &amp;диапазонам</translation>
     </message>
 </context>
 <context>
@@ -224,32 +224,32 @@
     <message>
         <location filename="../window/result/result_window.ui" line="+20"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Save as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сохранить в CSV…</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copies the selected cells as tab-separated text (Ctrl+C).</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирует выделенные ячейки как текст с разделителями-табуляциями (Ctrl+C).</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>&amp;Open the output file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть выходной файл</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -257,52 +257,54 @@
     <message>
         <location filename="../window/main/tform1.cpp" line="+192"/>
         <source>ADIF files (*.ADI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы ADIF (*.ADI)</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+9"/>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>TXT files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы TXT</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Name of field</source>
-        <translation type="unfinished"></translation>
+        <translation>Название поля</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+5"/>
         <location line="+5"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевод</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Translation for &quot;Worked&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевод для «Worked»</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Translation for &quot;Confirmed&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевод для «Confirmed»</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Translation for &quot;Needed&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевод для «Needed»</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>The settings could not be saved to %1.
 
 Close without saving them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить настройки в %1.
+
+Закрыть без сохранения?</translation>
     </message>
 </context>
 <context>
@@ -310,434 +312,434 @@ Close without saving them?</source>
     <message>
         <location filename="../engine/awards/award_table.cpp" line="+15"/>
         <source>County (Logger32)</source>
-        <translation type="unfinished"></translation>
+        <translation>Округ (Logger32)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APP_LOGGER32_CNTY, else CNTY</source>
-        <translation type="unfinished"></translation>
+        <translation>APP_LOGGER32_CNTY, иначе CNTY</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Logger32 user 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger32 User 2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logger32 user 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger32 User 3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DXCC entities</source>
-        <translation type="unfinished"></translation>
+        <translation>Страны DXCC</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DXCC (the entity&apos;s name from the country list)</source>
-        <translation type="unfinished"></translation>
+        <translation>DXCC (название страны из списка стран)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>US counties</source>
-        <translation type="unfinished"></translation>
+        <translation>Округа США</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CNTY (STATE for a county without its state), contacts with the USA, Alaska and Hawaii</source>
-        <translation type="unfinished"></translation>
+        <translation>CNTY (STATE для округа, указанного без штата), связи с США, Аляской и Гавайями</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>US states</source>
-        <translation type="unfinished"></translation>
+        <translation>Штаты США</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>STATE, contacts with the USA, Alaska and Hawaii</source>
-        <translation type="unfinished"></translation>
+        <translation>STATE, связи с США, Аляской и Гавайями</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canadian provinces</source>
-        <translation type="unfinished"></translation>
+        <translation>Провинции Канады</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>STATE, contacts with Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>STATE, связи с Канадой</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CQ zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Зоны CQ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ITU zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Зоны ITU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continents (WAC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Континенты (WAC)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IOTA</source>
-        <translation type="unfinished"></translation>
+        <translation>IOTA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Grid squares</source>
-        <translation type="unfinished"></translation>
+        <translation>QTH-локаторы</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>VUCC_GRIDS, else GRIDSQUARE</source>
-        <translation type="unfinished"></translation>
+        <translation>VUCC_GRIDS, иначе GRIDSQUARE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parks (POTA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Парки (POTA)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>POTA_REF, else SIG_INFO when SIG is POTA (or SIG is absent and MY_SIG is POTA)</source>
-        <translation type="unfinished"></translation>
+        <translation>POTA_REF, иначе SIG_INFO, если SIG равно POTA (или SIG нет, а MY_SIG равно POTA)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Summits (SOTA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вершины (SOTA)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SOTA_REF, else SIG_INFO when SIG is SOTA (or SIG is absent and MY_SIG is SOTA)</source>
-        <translation type="unfinished"></translation>
+        <translation>SOTA_REF, иначе SIG_INFO, если SIG равно SOTA (или SIG нет, а MY_SIG равно SOTA)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WWFF</source>
-        <translation type="unfinished"></translation>
+        <translation>WWFF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WWFF_REF, else SIG_INFO when SIG is WWFF (or SIG is absent and MY_SIG is WWFF)</source>
-        <translation type="unfinished"></translation>
+        <translation>WWFF_REF, иначе SIG_INFO, если SIG равно WWFF (или SIG нет, а MY_SIG равно WWFF)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DOK</source>
-        <translation type="unfinished"></translation>
+        <translation>DOK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Prefixes (WPX)</source>
-        <translation type="unfinished"></translation>
+        <translation>Префиксы (WPX)</translation>
     </message>
     <message>
         <location filename="../engine/awards/field_value.cpp" line="+70"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — недопустимое целое число</translation>
     </message>
     <message>
         <location filename="../engine/reading/adx_reader.cpp" line="+27"/>
         <source>Not a valid ADX file: %1 at line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый файл ADX: %1 в строке %2</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>no RECORDS element</source>
-        <translation type="unfinished"></translation>
+        <translation>нет элемента RECORDS</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>a document type declaration is not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>объявление типа документа не допускается</translation>
     </message>
     <message>
         <location filename="../engine/run/conversion_run.cpp" line="+121"/>
         <source>The file looks like UTF-16 text without a byte order mark: save it as UTF-8, or as UTF-16 with a byte order mark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл похож на текст в UTF-16 без метки порядка байтов: сохраните его в UTF-8 или в UTF-16 с меткой порядка байтов.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;EOH&gt; not found - no valid ADIF file!</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;EOH&gt; не найден — это не файл ADIF!</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>No source file set!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не указан исходный файл!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No output file set!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не указан выходной файл!</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No award field is ticked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не отмечено ни одно поле диплома.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл %1</translation>
     </message>
     <message>
         <location filename="../engine/run/output_check.cpp" line="+19"/>
         <source>Choose another output file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите другой выходной файл.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>The output file is the ADIF source file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходной файл совпадает с исходным файлом ADIF:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The output file holds an ADIF log:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выходной файл содержит журнал ADIF:</translation>
     </message>
     <message>
         <location filename="../engine/run/result_building.h" line="+16"/>
         <source>Award&apos;s fields in Logger32</source>
-        <translation type="unfinished"></translation>
+        <translation>Поля дипломов в Logger32</translation>
     </message>
     <message numerus="yes">
         <location filename="../engine/run/summary.cpp" line="+19"/>
         <source>No contact of the chosen entity among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Нет связей с выбранной страной (прочитана %n связь).</numerusform>
+            <numerusform>Нет связей с выбранной страной (прочитаны %n связи).</numerusform>
+            <numerusform>Нет связей с выбранной страной (прочитано %n связей).</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact of the chosen entity, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 связь с выбранной страной, без значения в отмеченных полях.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n contacts of the chosen entity, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n связь с выбранной страной, ни одной со значением в отмеченных полях.</numerusform>
+            <numerusform>%n связи с выбранной страной, ни одной со значением в отмеченных полях.</numerusform>
+            <numerusform>%n связей с выбранной страной, ни одной со значением в отмеченных полях.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>No contact of the chosen entity and mode among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Нет связей с выбранной страной выбранным видом излучения (прочитана %n связь).</numerusform>
+            <numerusform>Нет связей с выбранной страной выбранным видом излучения (прочитаны %n связи).</numerusform>
+            <numerusform>Нет связей с выбранной страной выбранным видом излучения (прочитано %n связей).</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact of the chosen entity and mode, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 связь с выбранной страной выбранным видом излучения, без значения в отмеченных полях.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n contacts of the chosen entity and mode, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n связь с выбранной страной выбранным видом излучения, ни одной со значением в отмеченных полях.</numerusform>
+            <numerusform>%n связи с выбранной страной выбранным видом излучения, ни одной со значением в отмеченных полях.</numerusform>
+            <numerusform>%n связей с выбранной страной выбранным видом излучения, ни одной со значением в отмеченных полях.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>No contact of the chosen entity and band among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Нет связей с выбранной страной на выбранном диапазоне (прочитана %n связь).</numerusform>
+            <numerusform>Нет связей с выбранной страной на выбранном диапазоне (прочитаны %n связи).</numerusform>
+            <numerusform>Нет связей с выбранной страной на выбранном диапазоне (прочитано %n связей).</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact of the chosen entity and band, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 связь с выбранной страной на выбранном диапазоне, без значения в отмеченных полях.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n contacts of the chosen entity and band, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n связь с выбранной страной на выбранном диапазоне, ни одной со значением в отмеченных полях.</numerusform>
+            <numerusform>%n связи с выбранной страной на выбранном диапазоне, ни одной со значением в отмеченных полях.</numerusform>
+            <numerusform>%n связей с выбранной страной на выбранном диапазоне, ни одной со значением в отмеченных полях.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>No contact of the chosen entity, band and mode among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Нет связей с выбранной страной на выбранном диапазоне выбранным видом излучения (прочитана %n связь).</numerusform>
+            <numerusform>Нет связей с выбранной страной на выбранном диапазоне выбранным видом излучения (прочитаны %n связи).</numerusform>
+            <numerusform>Нет связей с выбранной страной на выбранном диапазоне выбранным видом излучения (прочитано %n связей).</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact of the chosen entity, band and mode, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 связь с выбранной страной на выбранном диапазоне выбранным видом излучения, без значения в отмеченных полях.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n contacts of the chosen entity, band and mode, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n связь с выбранной страной на выбранном диапазоне выбранным видом излучения, ни одной со значением в отмеченных полях.</numerusform>
+            <numerusform>%n связи с выбранной страной на выбранном диапазоне выбранным видом излучения, ни одной со значением в отмеченных полях.</numerusform>
+            <numerusform>%n связей с выбранной страной на выбранном диапазоне выбранным видом излучения, ни одной со значением в отмеченных полях.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>No contact among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Нет связей (прочитана %n связь).</numerusform>
+            <numerusform>Нет связей (прочитаны %n связи).</numerusform>
+            <numerusform>Нет связей (прочитано %n связей).</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact read, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитана 1 связь, без значения в отмеченных полях.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n contacts read, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Прочитана %n связь, ни одной со значением в отмеченных полях.</numerusform>
+            <numerusform>Прочитаны %n связи, ни одной со значением в отмеченных полях.</numerusform>
+            <numerusform>Прочитано %n связей, ни одной со значением в отмеченных полях.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>No contact in the chosen mode among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Нет связей выбранным видом излучения (прочитана %n связь).</numerusform>
+            <numerusform>Нет связей выбранным видом излучения (прочитаны %n связи).</numerusform>
+            <numerusform>Нет связей выбранным видом излучения (прочитано %n связей).</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact in the chosen mode, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 связь выбранным видом излучения, без значения в отмеченных полях.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n contacts in the chosen mode, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n связь выбранным видом излучения, ни одной со значением в отмеченных полях.</numerusform>
+            <numerusform>%n связи выбранным видом излучения, ни одной со значением в отмеченных полях.</numerusform>
+            <numerusform>%n связей выбранным видом излучения, ни одной со значением в отмеченных полях.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>No contact on the chosen band among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Нет связей на выбранном диапазоне (прочитана %n связь).</numerusform>
+            <numerusform>Нет связей на выбранном диапазоне (прочитаны %n связи).</numerusform>
+            <numerusform>Нет связей на выбранном диапазоне (прочитано %n связей).</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact on the chosen band, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 связь на выбранном диапазоне, без значения в отмеченных полях.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n contacts on the chosen band, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n связь на выбранном диапазоне, ни одной со значением в отмеченных полях.</numerusform>
+            <numerusform>%n связи на выбранном диапазоне, ни одной со значением в отмеченных полях.</numerusform>
+            <numerusform>%n связей на выбранном диапазоне, ни одной со значением в отмеченных полях.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>No contact on the chosen band and mode among the %n read.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Нет связей на выбранном диапазоне выбранным видом излучения (прочитана %n связь).</numerusform>
+            <numerusform>Нет связей на выбранном диапазоне выбранным видом излучения (прочитаны %n связи).</numerusform>
+            <numerusform>Нет связей на выбранном диапазоне выбранным видом излучения (прочитано %n связей).</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 contact on the chosen band and mode, without a value in the ticked fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 связь на выбранном диапазоне выбранным видом излучения, без значения в отмеченных полях.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n contacts on the chosen band and mode, none with a value in the ticked fields.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n связь на выбранном диапазоне выбранным видом излучения, ни одной со значением в отмеченных полях.</numerusform>
+            <numerusform>%n связи на выбранном диапазоне выбранным видом излучения, ни одной со значением в отмеченных полях.</numerusform>
+            <numerusform>%n связей на выбранном диапазоне выбранным видом излучения, ни одной со значением в отмеченных полях.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The contact read has no DXCC field: choose All DXCC entities.</source>
-        <translation type="unfinished"></translation>
+        <translation>В прочитанной связи нет поля DXCC: выберите «Все страны DXCC».</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>None of the %n contacts read has a DXCC field: choose All DXCC entities.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ни в одной из %n прочитанной связи нет поля DXCC: выберите «Все страны DXCC».</numerusform>
+            <numerusform>Ни в одной из %n прочитанных связей нет поля DXCC: выберите «Все страны DXCC».</numerusform>
+            <numerusform>Ни в одной из %n прочитанных связей нет поля DXCC: выберите «Все страны DXCC».</numerusform>
         </translation>
     </message>
     <message>
         <location line="+38"/>
         <source>%1 confirmed, %2 worked only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждено %1, только сработано %2.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1: %2 of %3 confirmed, %4 worked only, %5 needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: подтверждено %2 из %3, только сработано %4, не сработано %5.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: %2 of %3 confirmed, %4 worked only, %5 needed, %6 not on the award&apos;s list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: подтверждено %2 из %3, только сработано %4, не сработано %5, вне списка диплома %6.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Analize is finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ завершён!</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n records are saved.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Сохранена %n запись.</numerusform>
+            <numerusform>Сохранены %n записи.</numerusform>
+            <numerusform>Сохранено %n записей.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../data/settings.cpp" line="+117"/>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать в %1</translation>
     </message>
 </context>
 <context>
@@ -745,22 +747,22 @@ Close without saving them?</source>
     <message>
         <location filename="../window/common/error_handler.cpp" line="+37"/>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Непредвиденная ошибка</translation>
     </message>
     <message>
         <location filename="../window/common/input_prompt.cpp" line="+42"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -769,18 +771,18 @@ Close without saving them?</source>
         <location filename="../window/result/band_grid_model.cpp" line="+54"/>
         <source>C</source>
         <comment>confirmed on the band</comment>
-        <translation type="unfinished"></translation>
+        <translation>П</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>W</source>
         <comment>worked on the band</comment>
-        <translation type="unfinished"></translation>
+        <translation>С</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение</translation>
     </message>
 </context>
 <context>
@@ -788,22 +790,22 @@ Close without saving them?</source>
     <message>
         <location filename="../window/result/band_totals_model.cpp" line="+55"/>
         <source>Worked</source>
-        <translation type="unfinished"></translation>
+        <translation>Сработано</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждено</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The values shown that were worked on each band, confirmed or not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показанные значения, сработанные на каждом диапазоне, подтверждённые или нет.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The values shown that were confirmed on each band.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показанные значения, подтверждённые на каждом диапазоне.</translation>
     </message>
 </context>
 <context>
@@ -811,17 +813,17 @@ Close without saving them?</source>
     <message>
         <location filename="../window/startup/command_line.cpp" line="+43"/>
         <source>--lang needs a language code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для --lang нужен код языка.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Unknown option: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный параметр: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Only one log can be given; %1 were given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можно указать только один журнал; указано: %1.</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -836,7 +838,17 @@ Options:
 --version: show the version and end.
 --lang CODE: the window&apos;s language for this run, one of: %1 (any other: English; without it, the settings&apos; or the system&apos;s).
 --: end the options; a log whose name begins with - follows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: adif2tovrek [ЖУРНАЛ]
+adif2tovrek --lang КОД [ЖУРНАЛ]
+adif2tovrek --help | --version
+
+Открывает окно программы ADIF to Tovrek generator, которая составляет списки для дипломов по журналу ADIF — для одной страны DXCC или для всех («Все страны DXCC»). Каждое из трёх полей считает диплом, выбранный под ним: округа США, штаты США, зоны CQ и ITU, IOTA, QTH-локаторы, парки (POTA), вершины (SOTA), WWFF, DOK, префиксы (WPX), поле округа и поля User из Logger32 или любое поле ADIF по его имени; всплывающая подсказка каждого диплома говорит, какие поля он читает. ЖУРНАЛ, если указан, подставляется в поле «Исходный файл ADIF»; до нажатия «Старт» ничего не читается.
+
+Параметры:
+-h, --help: показать эту справку и выйти.
+--version: показать версию и выйти.
+--lang КОД: язык окна для этого запуска, один из: %1 (любой другой: английский; без параметра — язык из настроек или системы).
+--: конец параметров; далее следует журнал, имя которого начинается с -.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -859,7 +871,27 @@ Options:
                  (any other: English; without it, the settings&apos; or the system&apos;s)
   --             end the options: a log whose name begins with - follows
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: adif2tovrek [ЖУРНАЛ]
+               adif2tovrek --lang КОД [ЖУРНАЛ]
+               adif2tovrek --help | --version
+
+Открывает окно программы ADIF to Tovrek generator, которая составляет списки
+для дипломов по журналу ADIF — для одной страны DXCC или для всех («Все страны
+DXCC»). Каждое из трёх полей считает диплом, выбранный под ним: округа США,
+штаты США, зоны CQ и ITU, IOTA, QTH-локаторы, парки (POTA), вершины (SOTA),
+WWFF, DOK, префиксы (WPX), поле округа и поля User из Logger32 или любое поле
+ADIF по его имени; всплывающая подсказка каждого диплома говорит, какие поля
+он читает. ЖУРНАЛ, если указан, подставляется в поле «Исходный файл ADIF»;
+до нажатия «Старт» ничего не читается.
+
+Параметры:
+  -h, --help     показать эту справку и выйти
+  --version      показать версию и выйти
+  --lang КОД     язык окна для этого запуска: %1
+                 (любой другой: английский; без параметра — язык из настроек
+                 или системы)
+  --             конец параметров: далее журнал, имя которого начинается с -
+</translation>
     </message>
 </context>
 <context>
@@ -867,7 +899,7 @@ Options:
     <message>
         <location filename="../window/main/country_box.cpp" line="+14"/>
         <source>All DXCC entities</source>
-        <translation type="unfinished"></translation>
+        <translation>Все страны DXCC</translation>
     </message>
 </context>
 <context>
@@ -875,27 +907,27 @@ Options:
     <message>
         <location filename="../window/main/filter_row.cpp" line="+18"/>
         <source>All bands</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CW</source>
-        <translation type="unfinished"></translation>
+        <translation>CW</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифровые</translation>
     </message>
 </context>
 <context>
@@ -903,7 +935,7 @@ Options:
     <message>
         <location filename="../window/result/result_page.cpp" line="+54"/>
         <source>This award has no list of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>У этого диплома нет собственного списка.</translation>
     </message>
 </context>
 <context>
@@ -911,49 +943,50 @@ Options:
     <message>
         <location filename="../window/result/result_window.cpp" line="+55"/>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Значения</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>%1 band slots.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 по диапазонам.csv</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.csv</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+7"/>
         <source>Save as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить в CSV</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 уже существует.
+Заменить его?</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The file %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл %1: %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The output file %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть выходной файл %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
 </context>
 <context>
@@ -961,87 +994,87 @@ Do you want to replace it?</source>
     <message>
         <location filename="../window/result/value_table_model.cpp" line="+65"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Связей</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First call</source>
-        <translation type="unfinished"></translation>
+        <translation>Позывной (1-я связь)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата (1-я связь)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First band</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон (1-я связь)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид излучения (1-я связь)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Confirmed by</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждено через</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Calls to chase</source>
-        <translation type="unfinished"></translation>
+        <translation>Запросить QSL у</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждено</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Worked</source>
-        <translation type="unfinished"></translation>
+        <translation>Сработано</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сработано</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>QSL card</source>
-        <translation type="unfinished"></translation>
+        <translation>QSL-карточка</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>LoTW</source>
-        <translation type="unfinished"></translation>
+        <translation>LoTW</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>eQSL</source>
-        <translation type="unfinished"></translation>
+        <translation>eQSL</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>%1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 в %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This value is not on the award&apos;s list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этого значения нет в списке диплома.</translation>
     </message>
 </context>
 <context>
@@ -1049,17 +1082,17 @@ Do you want to replace it?</source>
     <message>
         <location filename="../window/main/window_run_host.cpp" line="+103"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show the result</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать результат</translation>
     </message>
 </context>
 </TS>
