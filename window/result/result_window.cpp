@@ -1,11 +1,14 @@
 #include "window/result/result_window.h"
 
+#include <algorithm>
+
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -46,7 +49,6 @@ ResultWindow::ResultWindow(std::shared_ptr<const engine::RunResult> result, QWid
       ui_(std::make_unique<Ui::ResultWindow>()),
       result_(std::move(result)) {
   ui_->setupUi(this);
-  resize(DefaultSize());
   for (size_t tab = 0; tab < result_->tabs.size(); ++tab) {
     auto* page = new ResultPage(result_, static_cast<int>(tab), ui_->tabs);
     page->setObjectName(QString("page%1").arg(tab + 1));
@@ -55,6 +57,8 @@ ResultWindow::ResultWindow(std::shared_ptr<const engine::RunResult> result, QWid
     ui_->tabs->addTab(page, TabTitle(caption.isEmpty() ? tr("Values") : caption));
     connect(page, &ResultPage::selectionChanged, this, &ResultWindow::UpdateButtons);
   }
+  FitButtons();
+  resize(DefaultSize().expandedTo(minimumSize()));
   SetUpFocusOrder();
   // The keyboard starts in the first tab's table, where the arrow keys go through the values.
   if (ResultPage* first = page(0)) first->valueTable()->setFocus();
@@ -76,6 +80,27 @@ ResultWindow::ResultWindow(std::shared_ptr<const engine::RunResult> result, QWid
 }
 
 ResultWindow::~ResultWindow() = default;
+
+void ResultWindow::FitButtons() {
+  // The buttons keep the width their texts need, in every language: the window grows to fit
+  // them rather than cut them, and where one row would make it wider than a screen of 1024 by
+  // 768 at 150 % holds, the output file's and the window's buttons go to a row of their own.
+  const QMargins margins = layout()->contentsMargins();
+  const int widest = 1024 * 2 / 3 - margins.left() - margins.right();
+  int needed = ui_->buttonLayout->sizeHint().width();
+  if (needed > widest) {
+    auto* second = new QHBoxLayout;
+    second->addStretch();
+    for (QPushButton* button : {ui_->openButton, ui_->closeButton}) {
+      ui_->buttonLayout->removeWidget(button);
+      second->addWidget(button);
+    }
+    ui_->windowLayout->addLayout(second);
+    ui_->buttonLayout->invalidate();
+    needed = std::max(ui_->buttonLayout->sizeHint().width(), second->sizeHint().width());
+  }
+  setMinimumWidth(std::max(minimumWidth(), needed + margins.left() + margins.right()));
+}
 
 QSize ResultWindow::DefaultSize() {
   return {640, 460};

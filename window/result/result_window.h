@@ -43,6 +43,9 @@ class ResultWindow : public QWidget {
 
  private:
   void SetUpFocusOrder();
+  // Lays the buttons out in one row, or in two where one would be too wide, and makes the window
+  // at least as wide as they need.
+  void FitButtons();
   void UpdateButtons();
   // Where the file dialog offers to save the current tab: the folder saved in last (else the
   // output file's), and a name after its caption.

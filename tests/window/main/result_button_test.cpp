@@ -180,12 +180,12 @@ TEST_F(ResultButtonTest, ErrorsStopsAndRunsWithoutValuesKeepTheLastResult) {
 TEST_F(ResultButtonTest, ANewResultTakesTheWindowsPlaceAndSize) {
   Run(Leave::kShowResult);
   ASSERT_TRUE(ResultShown());
-  form->resultWindow()->resize(600, 420);
+  form->resultWindow()->resize(660, 420);  // wider than the buttons need in any style
   const auto first = form->resultWindow()->result();
   Run(Leave::kShowResult);
   ASSERT_TRUE(ResultShown());
   EXPECT_NE(form->resultWindow()->result(), first);
-  EXPECT_EQ(form->resultWindow()->size(), QSize(600, 420));
+  EXPECT_EQ(form->resultWindow()->size(), QSize(660, 420));
 }
 
 TEST_F(ResultButtonTest, TheSettingsKeepTheSizeOnceTheWindowWasShown) {
@@ -198,24 +198,24 @@ TEST_F(ResultButtonTest, TheSettingsKeepTheSizeOnceTheWindowWasShown) {
   OpenOnTheLog();
   Run(Leave::kShowResult);
   ASSERT_TRUE(ResultShown());
-  form->resultWindow()->resize(610, 430);
+  form->resultWindow()->resize(670, 430);
   extractor::ResultWindow* window = form->resultWindow();
   form->close();
   EXPECT_FALSE(window->isVisible());  // it goes with the main window
   const std::string text = ReadFile(settings);
   EXPECT_NE(text.find("[Result window]"), std::string::npos) << text;
-  EXPECT_NE(text.find("Width=610"), std::string::npos) << text;
+  EXPECT_NE(text.find("Width=670"), std::string::npos) << text;
   EXPECT_NE(text.find("Height=430"), std::string::npos) << text;
 
   // The next program opens it at that size; the size stays kept though it is not shown again.
   OpenOnTheLog();
   Run(Leave::kShowResult);
   ASSERT_TRUE(ResultShown());
-  EXPECT_EQ(form->resultWindow()->size(), QSize(610, 430));
+  EXPECT_EQ(form->resultWindow()->size(), QSize(670, 430));
   form.reset();
   OpenOnTheLog();
   form->close();
-  EXPECT_NE(ReadFile(settings).find("Width=610"), std::string::npos);
+  EXPECT_NE(ReadFile(settings).find("Width=670"), std::string::npos);
 }
 
 TEST_F(ResultButtonTest, ResultComesAfterStopInTheTabOrderAndEnterPressesIt) {

@@ -90,6 +90,9 @@ TEST_P(TranslatedLayoutTest, TheResultWindowsTextsFit) {
   window.show();
   const std::string language = GetParam().toStdString();
   EveryTextFits(&window, language);
+  // Grown to fit its texts, it still fits a screen of 1024 by 768 at 150 %.
+  EXPECT_LE(window.width(), 1024 * 2 / 3) << language;
+  EXPECT_LE(window.height(), 768 * 2 / 3) << language;
   // The tabs of a page (the table and the grid) show their names whole.
   for (QTabBar* bar : window.findChildren<QTabBar*>()) {
     for (int i = 0; i < bar->count(); ++i) {
