@@ -6,6 +6,7 @@
 #include <QTranslator>
 #include <filesystem>
 
+#include "window/common/program_translation.h"
 #include "window/support/window_fixture.h"
 
 namespace window_testing {
@@ -149,6 +150,33 @@ TEST_F(TranslatedChoicesTest, ACaptionThatIsAnAwardsNameIsNoRename) {
   const std::string ini = ReadFile(folder.File("kelmora.ini"));
   EXPECT_NE(ini.find("[Awards]\r\nCNTY=IOTA\r\nUSER2=My own\r\n"), std::string::npos) << ini;
 }
+
+// In each shipped language a run writes the output and the settings byte for byte as in
+// English.
+class EveryLanguageRunTest : public TranslatedChoicesTest,
+                             public testing::WithParamInterface<QString> {
+ protected:
+  void TearDown() override {
+    translation.Install({});
+    TranslatedChoicesTest::TearDown();
+  }
+  extractor::ProgramTranslation translation;
+};
+
+TEST_P(EveryLanguageRunTest, TheOutputAndTheSettingsAsInEnglish) {
+  const Left english = RunAndClose("WAZ");
+  ASSERT_TRUE(translation.Install(GetParam()));
+  const Left translated = RunAndClose("WAZ");
+  EXPECT_EQ(translated.output, english.output);
+  EXPECT_EQ(translated.settings, english.settings);
+  EXPECT_NE(translated.message, english.message);  // the message speaks the language
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguageRunTest,
+                         testing::ValuesIn(extractor::ShippedLanguages()),
+                         [](const testing::TestParamInfo<QString>& info) {
+                           return info.param.toStdString();
+                         });
 
 }  // namespace
 }  // namespace window_testing
