@@ -234,10 +234,8 @@ ContactFilter::ContactFilter(std::string_view band, std::string_view mode) : ban
 bool ContactFilter::BandPasses(std::optional<std::string_view> band,
                                std::optional<std::string_view> freq) const {
   if (!band_) return true;
-  if (band && !Trimmed(*band).empty()) return EqualsNoCase(Trimmed(*band), band_->name);
-  if (!freq) return false;
-  const std::optional<double> mhz = Megahertz(*freq);
-  return mhz && *mhz >= band_->lowerMHz && *mhz <= band_->upperMHz;
+  // The bands' edges never overlap: the band a contact is on is the one chosen, or it is not.
+  return BandIndexOf(band, freq) == static_cast<int>(band_ - kBands);
 }
 
 bool ContactFilter::ModePasses(std::optional<std::string_view> mode,

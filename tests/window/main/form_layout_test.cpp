@@ -128,20 +128,7 @@ TEST_F(WindowTest, EveryCaptionFitsInTheFontInUse) {
   }
   EXPECT_EQ(checked, 19);  // six labels, five buttons, eight check boxes
   // Nor does another control cover the text of a label (its trailing blanks aside).
-  const QList<QWidget*> controls = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-  for (QWidget* w : controls) {
-    auto* label = qobject_cast<QLabel*>(w);
-    if (!label) continue;
-    const QRect text(
-        label->pos(),
-        QSize(label->fontMetrics().horizontalAdvance(label->text().trimmed()), label->height()));
-    for (QWidget* other : controls) {
-      if (other == label || other->isHidden()) continue;
-      EXPECT_FALSE(text.intersects(other->geometry()))
-          << label->objectName().toStdString() << " under " << other->objectName().toStdString()
-          << ": " << text.right() << " " << other->x();
-    }
-  }
+  ExpectNoLabelCovered(form.get());
   auto* group = Get<QGroupBox>("GroupBox1");
   EXPECT_GE(group->width(), group->fontMetrics().horizontalAdvance(group->title()) + 16);
 }

@@ -62,20 +62,7 @@ TEST_P(TranslatedLayoutTest, TheMainWindowsTextsFit) {
         << language << " " << w->objectName().toStdString() << ": " << text.toStdString();
   }
   // Nor does another control cover a label's text, nor the group's title run past its frame.
-  const QList<QWidget*> controls = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-  for (QWidget* w : controls) {
-    auto* label = qobject_cast<QLabel*>(w);
-    if (!label) continue;
-    const QRect text(
-        label->pos(),
-        QSize(label->fontMetrics().horizontalAdvance(label->text().trimmed()), label->height()));
-    for (QWidget* other : controls) {
-      if (other == label || other->isHidden()) continue;
-      EXPECT_FALSE(text.intersects(other->geometry()))
-          << language << " " << label->objectName().toStdString() << " under "
-          << other->objectName().toStdString();
-    }
-  }
+  ExpectNoLabelCovered(form.get(), language);
   auto* group = Get<QGroupBox>("GroupBox1");
   EXPECT_GE(group->width(), group->fontMetrics().horizontalAdvance(group->title()) + 16)
       << language;

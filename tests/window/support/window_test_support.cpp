@@ -1,7 +1,10 @@
 #include "window/support/window_test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -81,6 +84,23 @@ bool WaitUntil(const std::function<bool()>& done, int ms) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
   return done();
+}
+
+void ExpectNoLabelCovered(QWidget* window, const std::string& where) {
+  const QList<QWidget*> controls = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (QWidget* w : controls) {
+    auto* label = qobject_cast<QLabel*>(w);
+    if (!label) continue;
+    const QRect text(
+        label->pos(),
+        QSize(label->fontMetrics().horizontalAdvance(label->text().trimmed()), label->height()));
+    for (QWidget* other : controls) {
+      if (other == label || other->isHidden()) continue;
+      EXPECT_FALSE(text.intersects(other->geometry()))
+          << where << " " << label->objectName().toStdString() << " under "
+          << other->objectName().toStdString() << ": " << text.right() << " " << other->x();
+    }
+  }
 }
 
 }  // namespace window_testing

@@ -61,4 +61,8 @@ T* Child(QWidget* parent, const char* name) {
 // Runs the event loop until `done` is true or `ms` milliseconds have passed.
 bool WaitUntil(const std::function<bool()>& done, int ms = 5000);
 
+// Expects that no other control of `window` covers the text of one of its labels (the label's
+// trailing blanks aside); `where` names the case in a failure.
+void ExpectNoLabelCovered(QWidget* window, const std::string& where = {});
+
 }  // namespace window_testing
