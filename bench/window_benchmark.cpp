@@ -56,6 +56,7 @@
 #include "window/result/result_filter.h"
 #include "window/result/result_page.h"
 #include "window/result/result_window.h"
+#include "window/result/value_table_model.h"
 #include "window/startup/program.h"
 
 namespace {
@@ -114,7 +115,7 @@ class SummaryCloser : public QObject {
 };
 
 // A result of one box with `values` values on twelve bands, as a county award's could be: every
-// third confirmed, every seventh needed, the worked ones with ten calls to chase.
+// third confirmed, every seventh needed (MadeUpChase gives the worked ones ten calls to chase).
 std::shared_ptr<engine::RunResult> MadeUpResult(int values) {
   auto result = std::make_shared<engine::RunResult>();
   result->bandsInLog = (std::uint64_t{1} << 12) - 1;
@@ -138,13 +139,22 @@ std::shared_ptr<engine::RunResult> MadeUpResult(int values) {
     if (row.status == engine::ResultStatus::kConfirmed) {
       row.bandsConfirmed = row.bandsWorked & 0x7FF;
       row.confirmedBy = 1 + random() % 7;
-    } else {
-      for (int call = 0; call < 10; ++call)
-        row.chase += (call ? ", W" : "W") + std::to_string(random() % 100000);
     }
   }
   result->tabs = {std::move(tab)};
   return result;
+}
+
+// Ten calls to chase for each worked value of `result`'s one box, as its contacts would give.
+std::vector<std::string> MadeUpChase(const engine::RunResult& result) {
+  std::mt19937 random(11);
+  std::vector<std::string> cells(result.tabs[0].rows.size());
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (result.tabs[0].rows[i].status != engine::ResultStatus::kWorked) continue;
+    for (int call = 0; call < 10; ++call)
+      cells[i] += (call ? ", W" : "W") + std::to_string(random() % 100000);
+  }
+  return cells;
 }
 
 // Runs `action`, then serves the window's events until `done` holds; returns how late the probe's
@@ -467,6 +477,7 @@ int main(int argc, char** argv) {
   // The result window of a million values: each action's time and the window's worst lateness.
   constexpr int kMillion = 1000000;
   const auto million = MadeUpResult(kMillion);
+  const std::vector<std::string> millionChase = MadeUpChase(*million);
   std::map<std::string, double> lateMs;
   QuickestOf(benchmark::RegisterBenchmark("plain sort of a million numbers",
                                           [](benchmark::State& s) {
@@ -490,11 +501,13 @@ int main(int argc, char** argv) {
                  [&, million](benchmark::State& s) {
                    for (auto _ : s) {
                      std::unique_ptr<window::ResultWindow> window;
+                     std::vector<std::string> cells = millionChase;
                      late("result window of a million values/open",
                           ServedWhile(
                               probes["result window"],
                               [&] {
                                 window = std::make_unique<window::ResultWindow>(million);
+                                window->page(0)->valueModel()->setChase(std::move(cells));
                                 window->show();
                               },
                               [&] { return window && window->isVisible(); }));
@@ -512,6 +525,7 @@ int main(int argc, char** argv) {
                    name.c_str(),
                    [&, million, name, column = sorted.column](benchmark::State& s) {
                      window::ResultWindow window(million);
+                     window.page(0)->valueModel()->setChase(millionChase);
                      window.show();
                      QCoreApplication::processEvents();
                      QTableView* table = window.page(0)->valueTable();
@@ -532,6 +546,7 @@ int main(int argc, char** argv) {
       benchmark::RegisterBenchmark("result window of a million values/filter",
                                    [&, million](benchmark::State& s) {
                                      window::ResultWindow window(million);
+                                     window.page(0)->valueModel()->setChase(millionChase);
                                      window.show();
                                      QCoreApplication::processEvents();
                                      window::ResultPage* page = window.page(0);
@@ -554,6 +569,7 @@ int main(int argc, char** argv) {
                    for (auto _ : s) {
                      s.PauseTiming();
                      window::ResultWindow window(million);
+                     window.page(0)->valueModel()->setChase(millionChase);
                      window.show();
                      QCoreApplication::processEvents();
                      window::ResultPage* page = window.page(0);
@@ -576,6 +592,7 @@ int main(int argc, char** argv) {
       benchmark::RegisterBenchmark("result window of a million values/select all and copy",
                                    [&, million](benchmark::State& s) {
                                      window::ResultWindow window(million);
+                                     window.page(0)->valueModel()->setChase(millionChase);
                                      window.show();
                                      QCoreApplication::processEvents();
                                      QTableView* table = window.page(0)->valueTable();
@@ -596,6 +613,7 @@ int main(int argc, char** argv) {
       benchmark::RegisterBenchmark("result window of a million values/save as CSV",
                                    [&, million](benchmark::State& s) {
                                      window::ResultWindow window(million);
+                                     window.page(0)->valueModel()->setChase(millionChase);
                                      window.show();
                                      QCoreApplication::processEvents();
                                      for (auto _ : s) {

@@ -289,10 +289,7 @@ bool AwardList::Insert(std::string_view value, bool confirmed, const SeenContact
         contactNumber_ = 1;
       }
     }
-    // Where a worked value never becomes confirmed, a value confirmed here may follow a worked
-    // one of the same value in a list this one is merged into (AwardList::Merge): it keeps its
-    // calls to chase for that list.
-    details_.See(entryAt_[slot], *contact, slots_[slot].confirmed && upgrades_, contactNumber_);
+    details_.See(entryAt_[slot], *contact, contactNumber_);
   }
   return changed;
 }
@@ -314,7 +311,7 @@ bool AwardList::Merge(const AwardList& later, const ListProgress& going) {
     InsertFolded(later.KeyOf(slot), later.hashes_[i],
                  std::string_view(later.spellings_.data() + later.spellingAt_[i], slot.keySize),
                  slot.confirmed, at);
-    details_.Merge(entryAt_[at], later.details_, later.entryAt_[i], slots_[at].confirmed);
+    details_.Merge(entryAt_[at], later.details_, later.entryAt_[i]);
   }
   return true;
 }

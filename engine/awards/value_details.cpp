@@ -64,8 +64,6 @@ void ValueDetails::Clear() {
   submits_.clear();
   // The first chunk of each store stays for the next use: a list cleared for every record (the
   // contacts read back record by record) makes none anew.
-  if (chunks_.size() > 1) chunks_.resize(1);
-  blocks_ = 0;
   modes_.assign(1, "");
   modeIndex_.clear();
   lastMode_ = 0;
@@ -165,36 +163,6 @@ KeptContact ValueDetails::Rekeep(const ValueDetails& from, const KeptContact& co
   return kept;
 }
 
-template <typename Setter>
-void ValueDetails::Chase(Entry& entry, const ContactTime& when, const Setter& setCall) {
-  // After every contact not later than it: equal ones keep the log's order.
-  ChaseContact* block = entry.chaseAt == kNoChase ? nullptr : Block(entry.chaseAt);
-  // Most contacts of a value with ten kept come after all of them.
-  if (entry.chaseCount == kChase && !when.Before(block[kChase - 1].when)) return;
-  size_t at = entry.chaseCount;
-  while (at > 0 && when.Before(block[at - 1].when))
-    --at;
-  if (at == kChase) return;
-  if (!block) {
-    entry.chaseAt = NewBlock();
-    block = Block(entry.chaseAt);
-  }
-  // The tenth gives way when ten are kept.
-  if (entry.chaseCount == kChase) Release(block[kChase - 1].call);
-  const size_t end = std::min<size_t>(entry.chaseCount, kChase - 1);
-  for (size_t i = end; i > at; --i)
-    block[i] = block[i - 1];
-  block[at].when = when;
-  block[at].call = KeptCall{};
-  setCall(block[at].call);
-  if (entry.chaseCount < kChase) ++entry.chaseCount;
-}
-
-std::uint32_t ValueDetails::NewBlock() {
-  if (blocks_ / kChunkBlocks == chunks_.size()) chunks_.emplace_back(kChunkBlocks * kChase);
-  return blocks_++;
-}
-
 bool ValueDetails::SubmitsBefore(unsigned source, const ContactTime& when,
                                  const SubmitContact& kept) {
   if (!kept.source) return true;
@@ -222,8 +190,7 @@ void ValueDetails::ForgetContacts() {
     entry.lastContact = 0;
 }
 
-void ValueDetails::See(size_t index, const SeenContact& seen, bool confirmed,
-                       std::uint32_t number) {
+void ValueDetails::See(size_t index, const SeenContact& seen, std::uint32_t number) {
   Entry& entry = entries_[index];
   if (entry.lastContact == number) return;
   entry.lastContact = number;
@@ -254,10 +221,9 @@ void ValueDetails::See(size_t index, const SeenContact& seen, bool confirmed,
     entry.bandsWorked |= bit;
     if (seen.sources) entry.bandsConfirmed |= bit;
   }
-  if (!confirmed) Chase(entry, seen.when, [&](KeptCall& call) { SetCall(call, seen.call.Get()); });
 }
 
-void ValueDetails::Merge(size_t index, const ValueDetails& later, size_t from, bool confirmed) {
+void ValueDetails::Merge(size_t index, const ValueDetails& later, size_t from) {
   Entry& entry = entries_[index];
   const Entry& other = later.entries_[from];
   if (other.contacts == 0) return;
@@ -280,11 +246,6 @@ void ValueDetails::Merge(size_t index, const ValueDetails& later, size_t from, b
   }
   entry.bandsWorked |= other.bandsWorked;
   entry.bandsConfirmed |= other.bandsConfirmed;
-  if (confirmed) return;
-  // Both still worked only: the later contacts go after this one's equal ones.
-  const ChaseContact* block = later.Chase(other);
-  for (size_t i = 0; i < other.chaseCount; ++i)
-    Chase(entry, block[i].when, [&](KeptCall& call) { CopyCall(call, later, block[i].call); });
 }
 
 }  // namespace engine

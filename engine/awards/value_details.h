@@ -36,7 +36,7 @@ std::uint32_t ContactDate(std::string_view text);
 std::uint32_t ContactTimeOfDay(std::string_view text);
 
 // A text of a contact read only when it is kept: most contacts are neither a value's first nor
-// among its calls to chase.
+// the one to submit.
 class LazyText {
  public:
   using Reader = std::string_view (*)(const void* context);
@@ -94,29 +94,18 @@ struct KeptContact {
   KeptCall call;
 };
 
-// A contact kept to chase: its date and time, and its call.
-struct ChaseContact {
-  ContactTime when;
-  KeptCall call;
-};
-static_assert(sizeof(ChaseContact) == 24);
-
-// What a value's contacts were: how many, the first by date and time, the first ten while the
-// value is not confirmed (the calls to ask for a card), which sources confirmed any and the
-// bands it was worked and confirmed on. One entry a value, by the order values were first met;
-// the memory grows with the values, never with the contacts.
+// What a value's contacts were: how many, the first by date and time, which sources confirmed
+// any, the bands and modes it was worked and confirmed on, and its credits. One entry a value,
+// by the order values were first met; the memory grows with the values, never with the contacts
+// (the contacts themselves, and the calls to chase among them, are read from the log again when
+// the result shows them).
 class ValueDetails {
  public:
-  static constexpr size_t kChase = 10;
-  static constexpr std::uint32_t kNoChase = 0xFFFFFFFFu;
-
   struct Entry {
     std::int64_t contacts = 0;
     std::uint64_t bandsWorked = 0;
     std::uint64_t bandsConfirmed = 0;
     KeptContact first;
-    std::uint32_t chaseAt = kNoChase;  // its block in the chase store
-    std::uint8_t chaseCount = 0;
     std::uint8_t sources = 0;
     std::uint8_t credit = 0;  // CreditMark bits of any of its contacts
     // The mode groups it was worked in (bits by ModeGroup), and confirmed in (the same, << 3).
@@ -131,25 +120,20 @@ class ValueDetails {
   size_t Size() const { return entries_.size(); }
   // A new value's entry, at the end.
   void AddEntry() { entries_.emplace_back(); }
-  // Adds `contact` to the entry `entry`; `confirmed`: whether the value is confirmed now (its
-  // calls to chase are no longer needed). `number` names the contact (never 0): a contact seen
+  // Adds `contact` to the entry `entry`. `number` names the contact (never 0): a contact seen
   // for the entry already under the same number counts nothing more.
-  void See(size_t entry, const SeenContact& contact, bool confirmed, std::uint32_t number);
+  void See(size_t entry, const SeenContact& contact, std::uint32_t number);
   // Forgets every entry's last contact number (before the numbers begin again).
   void ForgetContacts();
   // Adds what the entry `from` of `later` (a store of contacts that came after this one's in the
   // log) holds to the entry `entry`.
-  void Merge(size_t entry, const ValueDetails& later, size_t from, bool confirmed);
+  void Merge(size_t entry, const ValueDetails& later, size_t from);
 
   const Entry& At(size_t entry) const { return entries_[entry]; }
   // The contact to submit for the entry: of its confirmed contacts, one confirmed by LoTW, else
   // by card, else by eQSL (as ticked), the earliest of those, then the first in the log; nullptr
   // while none is confirmed. `source` gets the one ResultSource bit it is chosen by.
   const KeptContact* Submit(size_t entry, unsigned& source) const;
-  // The contacts kept to chase for the entry, in order.
-  const ChaseContact* Chase(const Entry& entry) const {
-    return entry.chaseAt == kNoChase ? nullptr : Block(entry.chaseAt);
-  }
   std::string_view Mode(std::uint16_t mode) const { return modes_[mode]; }
   // The bytes of a kept call (without the ellipsis of one that was cut).
   std::string_view Call(const KeptCall& call) const;
@@ -158,10 +142,6 @@ class ValueDetails {
   KeptContact Keep(const SeenContact& contact);
   KeptContact Rekeep(const ValueDetails& from, const KeptContact& contact);
   std::uint16_t ModeIndex(std::string_view mode);
-  // Puts the contact at `when` among the entry's calls to chase when it is one of the first ten;
-  // `setCall` sets its call into the KeptCall it is given.
-  template <typename Setter>
-  void Chase(Entry& entry, const ContactTime& when, const Setter& setCall);
   // Keeps `call` (a log's bytes) in `kept`, which holds none; CopyCall a call of `from`.
   void SetCall(KeptCall& kept, std::string_view call);
   void CopyCall(KeptCall& kept, const ValueDetails& from, const KeptCall& call);
@@ -180,18 +160,6 @@ class ValueDetails {
 
   std::vector<Entry> entries_;
   std::vector<SubmitContact> submits_;
-  // The blocks of kChase contacts to chase, in chunks that never move nor grow: a store of many
-  // values holds what they need and no spare room.
-  static constexpr size_t kChunkBlocks = 1024;
-  ChaseContact* Block(std::uint32_t block) {
-    return chunks_[block / kChunkBlocks].data() + (block % kChunkBlocks) * kChase;
-  }
-  const ChaseContact* Block(std::uint32_t block) const {
-    return chunks_[block / kChunkBlocks].data() + (block % kChunkBlocks) * kChase;
-  }
-  std::uint32_t NewBlock();
-  std::vector<std::vector<ChaseContact>> chunks_;  // each made whole at once
-  std::uint32_t blocks_ = 0;
   // The modes met, each once ("" first); at most 65,535, then a mode is kept as none.
   std::vector<std::string> modes_ = {""};
   std::unordered_map<std::string, std::uint16_t> modeIndex_;  // those after the first 16

@@ -86,6 +86,16 @@ std::vector<std::string_view> ContactIndex::Calls(size_t tab, size_t row) const 
   return calls;
 }
 
+std::string ChaseCell(const std::vector<std::string_view>& calls) {
+  std::string cell;
+  for (size_t i = 0; i < calls.size() && i < kChaseShown; ++i) {
+    if (i > 0) cell += ", ";
+    cell += DisplayText(calls[i]);
+  }
+  if (calls.size() > kChaseShown) cell += ", \xE2\x80\xA6";  // …
+  return cell;
+}
+
 // Reads the log and puts each counted contact under its row.
 struct ContactIndexBuilder {
   ContactIndexBuilder(const RunResult& r, const ReadBack& b) : result(r), back(b) {}

@@ -63,6 +63,14 @@ class ContactIndex {
   size_t contacts_ = 0;
 };
 
+// How many calls to chase a value's cell names; all of them are among its contacts.
+inline constexpr size_t kChaseShown = 50;
+
+// The calls to chase of a worked-only value as its cell shows them (UTF-8): `calls` (the distinct
+// calls of its contacts in their order, ContactIndex::Calls), the first kChaseShown joined by
+// ", ", then ", …" when there are more.
+std::string ChaseCell(const std::vector<std::string_view>& calls);
+
 // How a reading of the contacts ended.
 struct ContactReading {
   enum Outcome {

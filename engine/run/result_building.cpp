@@ -66,13 +66,6 @@ ResultRow RowOf(const AwardList& list, size_t index, std::string_view value,
       row.submitSource = source;
     }
   }
-  if (!confirmed) {
-    const ChaseContact* chase = details.Chase(entry);
-    for (size_t i = 0; chase && i < entry.chaseCount; ++i) {
-      if (i > 0) row.chase += ", ";
-      row.chase += ShownCall(details, chase[i].call);
-    }
-  }
   return row;
 }
 

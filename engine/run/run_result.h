@@ -49,10 +49,7 @@ struct ResultRow {
   bool onList = true;
   std::int64_t contacts = 0;           // contacts that gave it
   std::optional<ResultContact> first;  // its first contact by date and time, then log order
-  // Worked only: the calls of its first ten contacts, in that order, joined by ", " (the calls
-  // to ask for a card); empty otherwise.
-  std::string chase;
-  unsigned confirmedBy = 0;  // ResultSource bits of the ticked sources that confirmed
+  unsigned confirmedBy = 0;            // ResultSource bits of the ticked sources that confirmed
   // The bands it was worked and confirmed on, as bits by the index of Bands().
   std::uint64_t bandsWorked = 0;
   std::uint64_t bandsConfirmed = 0;

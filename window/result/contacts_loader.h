@@ -3,7 +3,9 @@
 #include <QObject>
 #include <atomic>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/run/contact_index.h"
 #include "engine/run/run_result.h"
@@ -28,18 +30,26 @@ class ContactsLoader : public QObject {
   const engine::ContactIndex* index() const { return index_.get(); }
   // Why the log could not be read (kUnreadable).
   const engine::Text& error() const { return error_; }
+  // The calls to chase of tab `tab`'s rows once ready (engine::ChaseCell; empty for a row that is
+  // not worked only); empty before.
+  std::vector<std::string> TakeChaseCells(int tab);
 
  signals:
   // The reading ended (state() says how).
   void finished();
 
  private:
-  void Finish(engine::ContactReading reading);
+  struct Reading {
+    engine::ContactReading contacts;
+    std::vector<std::vector<std::string>> chase;  // by tab, by row
+  };
+  void Finish(Reading reading);
 
   std::shared_ptr<const engine::RunResult> result_;
   State state_ = State::kReading;
   std::unique_ptr<engine::ContactIndex> index_;
   engine::Text error_;
+  std::vector<std::vector<std::string>> chase_;
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };

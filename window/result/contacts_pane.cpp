@@ -28,9 +28,6 @@ namespace window {
 
 namespace {
 
-// How many calls to chase the pane's line names; the rest are in the contacts themselves.
-constexpr size_t kMostChaseShown = 50;
-
 QString Utf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -130,15 +127,10 @@ void ContactsPane::Update() {
   if (row.status == engine::ResultStatus::kWorked) {
     const std::vector<std::string_view> calls =
         index->Calls(static_cast<size_t>(tab_), static_cast<size_t>(row_));
-    QStringList shown, all;
-    for (size_t i = 0; i < calls.size(); ++i) {
-      const QString call = Utf8(engine::DisplayText(calls[i]));
-      if (i < kMostChaseShown) shown << call;
-      all << call;
-    }
-    QString line = shown.join(", ");
-    if (calls.size() > kMostChaseShown) line += QString(", ") + QChar(0x2026);
-    if (!calls.empty()) text += "\n" + tr("Calls to chase: %1").arg(line);
+    QStringList all;
+    for (const std::string_view call : calls)
+      all << Utf8(engine::DisplayText(call));
+    if (!calls.empty()) text += "\n" + tr("Calls to chase: %1").arg(Utf8(engine::ChaseCell(calls)));
     ui_->contactsLabel->setToolTip(all.join(", "));
   }
   ui_->contactsLabel->setText(text);

@@ -45,9 +45,9 @@ bool CsvSave::Start() {
     bool& starting;
     ~Started() { starting = false; }
   } started{starting_};
-  if (filter_.sorting()) {
-    // The order shown once the sort asked for has ended.
-    connect(&filter_, &ResultFilter::sortFinished, this, &CsvSave::Begin, Qt::SingleShotConnection);
+  if (filter_.busy()) {
+    // The rows as shown once the sort asked for has ended and the cells still to come are in.
+    connect(&filter_, &ResultFilter::settled, this, &CsvSave::Begin, Qt::SingleShotConnection);
   } else {
     Begin();
   }

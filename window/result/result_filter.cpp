@@ -59,8 +59,15 @@ void ResultFilter::setSourceModel(QAbstractItemModel* model, const ResultFilter&
 
 void ResultFilter::SetSource(QAbstractItemModel* model, const ResultFilter* sameRows) {
   beginResetModel();
+  if (sourceModel()) disconnect(sourceModel(), nullptr, this, nullptr);
   QAbstractProxyModel::setSourceModel(model);
   box_ = qobject_cast<BoxRowsModel*>(model);
+  if (model) {
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+              SourceChanged(topLeft.column(), bottomRight.column());
+            });
+  }
   Q_ASSERT(box_ || !model);
   order_.clear();
   sortColumn_ = -1;
@@ -123,6 +130,24 @@ void ResultFilter::SortEnded(std::vector<int> order) {
   sorting_ = false;
   Show(std::move(order), QAbstractItemModel::VerticalSortHint);
   emit sortFinished();
+  if (!busy()) emit settled();
+}
+
+bool ResultFilter::busy() const {
+  return sorting_ || (box_ && box_->filling());
+}
+
+void ResultFilter::SourceChanged(int left, int right) {
+  if (!box_) return;
+  if (!shown_.empty()) emit dataChanged(index(0, left), index(rowCount() - 1, right));
+  if (sortColumn_ >= left && sortColumn_ <= right) {
+    // Sorted again by the new keys: sort() does nothing for the column it sorts by already.
+    const int column = sortColumn_;
+    sortColumn_ = -1;
+    sort(column, sortOrder_);
+    return;  // settled() comes as the sort ends
+  }
+  if (!busy()) emit settled();
 }
 
 void ResultFilter::Show(std::vector<int> order, QAbstractItemModel::LayoutChangeHint hint) {

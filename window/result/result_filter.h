@@ -56,6 +56,9 @@ class ResultFilter : public QAbstractProxyModel {
   Qt::SortOrder sortOrder() const { return sortOrder_; }
   // Whether a sort asked for is still under way.
   bool sorting() const { return sorting_; }
+  // Whether the rows as shown are not yet final: a sort is under way or the source model still
+  // fills some of its cells (BoxRowsModel::filling). settled() tells when they are.
+  bool busy() const;
   // The source rows shown, in their order.
   const std::vector<int>& shownRows() const { return shown_; }
 
@@ -73,11 +76,16 @@ class ResultFilter : public QAbstractProxyModel {
  signals:
   // A sort asked for has ended and its order is shown.
   void sortFinished();
+  // The rows are no longer busy().
+  void settled();
 
  private:
   // Shows the rows of `order` (the source rows sorted; empty: the sponsor's order) that the view
   // keeps, in one layout change.
   void Show(std::vector<int> order, QAbstractItemModel::LayoutChangeHint hint);
+  // The source's cells of `left` to `right` changed (filled): shown anew, and sorted again when
+  // the rows are sorted by one of them.
+  void SourceChanged(int left, int right);
   void SortEnded(std::vector<int> order);
   // Makes shown_ and proxyRow_ from order_, the view and the rows' flags.
   void Map();

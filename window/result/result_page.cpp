@@ -21,6 +21,7 @@
 #include "window/result/band_grid_model.h"
 #include "window/result/band_grid_view.h"
 #include "window/result/band_totals_model.h"
+#include "window/result/contacts_loader.h"
 #include "window/result/contacts_pane.h"
 #include "window/result/mode_grid_model.h"
 #include "window/result/tab_bar_focus.h"
@@ -255,6 +256,18 @@ void ResultPage::showContacts(ContactsLoader* loader) {
             contacts_->showValue(source.isValid() ? source.row() : -1);
           });
   connect(contacts_, &ContactsPane::runAgainRequested, this, &ResultPage::runAgainRequested);
+  // The calls to chase come with the contacts.
+  const auto fill = [this, loader] {
+    values_->setChase(loader->TakeChaseCells(tab_));
+    // The columns fitted to the calls come in, once the table is shown.
+    if (columnsFitted_) FitColumns(valueTable());
+  };
+  if (loader->state() == ContactsLoader::State::kReading) {
+    values_->expectChase();
+    connect(loader, &ContactsLoader::finished, this, fill);
+  } else {
+    fill();
+  }
 }
 
 const engine::ResultTab& ResultPage::tab() const {

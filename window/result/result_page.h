@@ -76,6 +76,8 @@ class ResultPage : public QWidget {
   // Shows below the values the contacts of the one selected, as `loader` reads them.
   void showContacts(ContactsLoader* loader);
   ContactsPane* contactsPane() const { return contacts_; }
+  // The model of the box's values (the table's source).
+  ValueTableModel* valueModel() const { return values_; }
 
   // The controls in the order the keyboard's Tab goes through them.
   std::vector<QWidget*> FocusOrder() const;

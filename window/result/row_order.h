@@ -19,6 +19,7 @@ struct SortKeys {
   std::vector<std::string_view> texts;  // into `owned` or into the result that `keep` holds
   std::vector<std::string> owned;
   std::shared_ptr<const engine::RunResult> keep;
+  std::shared_ptr<const void> keepMore;  // what else `texts` point into
 };
 
 // Makes a column's keys from the run's result alone: safe to call on another thread, and after
@@ -36,6 +37,9 @@ class BoxRowsModel : public QAbstractTableModel {
   virtual const engine::ResultTab& tab() const = 0;
   // What `column` sorts by (in ascending order; equal keys keep the rows' order).
   virtual SortKeysMaker KeysOf(int column) const = 0;
+  // Whether some of its cells are still to be filled (they come with dataChanged); a CSV of the
+  // rows waits for them.
+  virtual bool filling() const { return false; }
 };
 
 // -1, 0 or 1 as `a` sorts before, with or after `b`, without regard to case: as QString::compare

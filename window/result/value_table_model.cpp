@@ -106,6 +106,19 @@ const char* ValueTableModel::ColumnName(int column) {
   return column >= 0 && column < kColumnCount ? names[column] : "";
 }
 
+void ValueTableModel::setChase(std::vector<std::string> cells) {
+  cells.resize(tab().rows.size());
+  chase_ = std::make_shared<const std::vector<std::string>>(std::move(cells));
+  fillingChase_ = false;
+  if (rowCount() > 0) emit dataChanged(index(0, kChase), index(rowCount() - 1, kChase));
+}
+
+const std::string& ValueTableModel::ChaseOf(const engine::ResultRow& row) const {
+  static const std::string none;
+  if (!chase_) return none;
+  return (*chase_)[static_cast<size_t>(&row - tab().rows.data())];
+}
+
 const engine::ResultTab& ValueTableModel::tab() const {
   return result_->tabs[static_cast<size_t>(tab_)];
 }
@@ -152,7 +165,7 @@ QString ValueTableModel::Text(const engine::ResultRow& row, int column) const {
       return sources.join(", ");
     }
     case kChase:
-      return Utf8(row.chase);
+      return Utf8(ChaseOf(row));
     case kCredit:
       return CreditText(row, false);
   }
@@ -252,7 +265,7 @@ SortKeysMaker ValueTableModel::KeysOf(int column) const {
       }
     }
   }
-  return [result = result_, tab = tab_, column, sourceRanks] {
+  return [result = result_, tab = tab_, column, sourceRanks, chase = chase_] {
     SortKeys keys;
     keys.keep = result;
     const std::vector<engine::ResultRow>& rows = result->tabs[static_cast<size_t>(tab)].rows;
@@ -301,9 +314,8 @@ SortKeysMaker ValueTableModel::KeysOf(int column) const {
         });
         break;
       case kChase:
-        keys.texts.reserve(rows.size());
-        for (const engine::ResultRow& row : rows)
-          keys.texts.push_back(row.chase);
+        keys.keepMore = chase;
+        if (chase) keys.texts.assign(chase->begin(), chase->end());
         break;
       default:
         break;  // the value: the sponsor's order
@@ -323,7 +335,7 @@ QVariant ValueTableModel::data(const QModelIndex& index, int role) const {
       if (index.column() == kFirstDate && row.first && !row.first->time.empty()) {
         return tr("%1 at %2").arg(DateText(*row.first), TimeText(row.first->time));
       }
-      if (index.column() == kChase && !row.chase.empty()) return Utf8(row.chase);
+      if (index.column() == kChase && !ChaseOf(row).empty()) return Utf8(ChaseOf(row));
       if (index.column() == kValue && !row.onList)
         return tr("This value is not on the award's list.");
       return {};

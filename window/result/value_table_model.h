@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/run/run_result.h"
 #include "window/result/row_order.h"
@@ -9,7 +11,7 @@
 namespace window {
 
 // The values of one box of a run, a row each in the sponsor's order, with what the run kept of
-// their contacts.
+// their contacts and the calls to chase read from their contacts.
 class ValueTableModel : public BoxRowsModel {
   Q_OBJECT
 
@@ -36,6 +38,12 @@ class ValueTableModel : public BoxRowsModel {
   static const char* ColumnName(int column);
 
   const engine::ResultTab& tab() const override;
+  // The worked-only values' calls to chase, by row (engine::ChaseCell), once the contacts are
+  // read: the column shows them from then on. Until then (fillsChase) the column is empty and
+  // filling() tells that it is to be filled.
+  void expectChase() { fillingChase_ = true; }
+  void setChase(std::vector<std::string> cells);
+  bool filling() const override { return fillingChase_; }
   // What a column sorts by: as the sort role tells for each cell.
   SortKeysMaker KeysOf(int column) const override;
 
@@ -53,9 +61,13 @@ class ValueTableModel : public BoxRowsModel {
   // it.
   QString CreditText(const engine::ResultRow& row, bool english) const;
   QVariant SortKey(const engine::ResultRow& row, int rowIndex, int column) const;
+  // The calls to chase of `row`, one of the tab's rows.
+  const std::string& ChaseOf(const engine::ResultRow& row) const;
 
   std::shared_ptr<const engine::RunResult> result_;
   int tab_;
+  std::shared_ptr<const std::vector<std::string>> chase_;  // by row; null before setChase
+  bool fillingChase_ = false;
 };
 
 }  // namespace window

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/awards/band_mode.h"
 
@@ -18,14 +19,6 @@ engine::SeenContact Seen(std::uint32_t date, std::uint32_t time, std::string_vie
   c.when = {date, time};
   c.call = engine::LazyText(call);
   return c;
-}
-
-// The calls of an entry's contacts to chase, each followed by a space.
-std::string ChaseCalls(const engine::ValueDetails& details, const engine::ValueDetails::Entry& e) {
-  std::string calls;
-  for (size_t i = 0; i < e.chaseCount; ++i)
-    calls += std::string(details.Call(details.Chase(e)[i].call)) + " ";
-  return calls;
 }
 
 TEST(ContactFields, DatesAndTimesAsTheResultReadsThem) {
@@ -88,45 +81,54 @@ TEST(ContactFields, BandFromItsNameInAnyCaseElseFromTheFrequency) {
   }
 }
 
-// The first contact is the earliest; the calls to chase are the first ten by date and time, a
-// contact without either after every dated one, equal ones in the order they came; a merge puts
-// the later store's contacts after this one's equal ones.
-TEST(ValueDetailsTest, FirstAndChaseInDateOrder) {
-  engine::ValueDetails early, late;
-  early.AddEntry();
-  late.AddEntry();
-  std::uint32_t number = 0;
-  early.See(0, Seen(20200105, 1200, "E1"), false, ++number);
-  early.See(0, Seen(kNone, kNone, "E2"), false, ++number);
-  early.See(0, Seen(20200101, kNone, "E3"), false, ++number);
-  // A date before 1930 orders as a missing one.
-  early.See(0, Seen(kAsLogged | 9991231, kNone, "E4"), false, ++number);
-  late.See(0, Seen(20200105, 1200, "L1"), false, ++number);
-  late.See(0, Seen(20200101, 0, "L2"), false, ++number);
-  for (int i = 0; i < 8; ++i)
-    late.See(0, Seen(20200110 + i, 0, "L" + std::to_string(3 + i)), false, ++number);
-  early.Merge(0, late, 0, false);
-  const engine::ValueDetails::Entry& e = early.At(0);
-  EXPECT_EQ(e.contacts, 14);
-  EXPECT_EQ(early.Call(e.first.call), "L2");
-  EXPECT_EQ(ChaseCalls(early, e), "L2 E3 E1 L1 L3 L4 L5 L6 L7 L8 ");
+// The first contact is the earliest by date and time, a contact without either after every
+// dated one, equal ones in the order they came; a merge puts the later store's contacts after
+// this one's equal ones.
+TEST(ValueDetailsTest, TheFirstContactInDateOrderThroughAMerge) {
+  const struct {
+    std::vector<engine::SeenContact> early, late;
+    const char* first;
+  } cases[] = {
+      {{Seen(20200105, 1200, "E1"), Seen(kNone, kNone, "E2"), Seen(20200101, kNone, "E3")},
+       {Seen(20200105, 1200, "L1"), Seen(20200101, 0, "L2")},
+       "L2"},
+      {{Seen(20200101, 0, "E1")}, {Seen(20200101, 0, "L1")}, "E1"},
+      {{Seen(kNone, kNone, "E1")}, {Seen(kNone, kNone, "L1")}, "E1"},
+      {{Seen(kNone, kNone, "E1")}, {Seen(kNone, 0, "L1")}, "L1"},
+      // A date before 1930 orders as a missing one.
+      {{Seen(kAsLogged | 9991231, kNone, "E1")}, {Seen(20200101, kNone, "L1")}, "L1"},
+      {{}, {Seen(kNone, kNone, "L1")}, "L1"},
+  };
+  for (const auto& c : cases) {
+    engine::ValueDetails early, late;
+    early.AddEntry();
+    late.AddEntry();
+    std::uint32_t number = 0;
+    for (const engine::SeenContact& seen : c.early)
+      early.See(0, seen, ++number);
+    for (const engine::SeenContact& seen : c.late)
+      late.See(0, seen, ++number);
+    early.Merge(0, late, 0);
+    const engine::ValueDetails::Entry& e = early.At(0);
+    EXPECT_EQ(e.contacts, static_cast<std::int64_t>(c.early.size() + c.late.size())) << c.first;
+    EXPECT_EQ(early.Call(e.first.call), c.first);
+  }
 }
 
 // A contact seen again under its number (a record that gives the value twice) counts once.
 TEST(ValueDetailsTest, AContactCountsOnceForAValue) {
   engine::ValueDetails details;
   details.AddEntry();
-  details.See(0, Seen(20200101, 1200, "K1A"), false, 1);
-  details.See(0, Seen(20200101, 1200, "K1A"), false, 1);
-  details.See(0, Seen(20200102, 1200, "K1B"), false, 2);
+  details.See(0, Seen(20200101, 1200, "K1A"), 1);
+  details.See(0, Seen(20200101, 1200, "K1A"), 1);
+  details.See(0, Seen(20200102, 1200, "K1B"), 2);
   details.ForgetContacts();
-  details.See(0, Seen(20200103, 1200, "K1C"), false, 2);
+  details.See(0, Seen(20200103, 1200, "K1C"), 2);
   EXPECT_EQ(details.At(0).contacts, 3);
-  EXPECT_EQ(ChaseCalls(details, details.At(0)), "K1A K1B K1C ");
 }
 
 // Calls are kept whole up to 64 bytes; a longer one is cut before a byte that begins a character
-// and marked cut, as the first contact and among the calls to chase, and through a merge.
+// and marked cut, as the first contact, and through a merge.
 TEST(ValueDetailsTest, CallsWholeUpTo64BytesThenCutAtACharactersBoundary) {
   const std::string k63(63, 'K'), k61(61, 'K');
   const struct {
@@ -150,20 +152,18 @@ TEST(ValueDetailsTest, CallsWholeUpTo64BytesThenCutAtACharactersBoundary) {
     engine::ValueDetails details, merged;
     details.AddEntry();
     merged.AddEntry();
-    details.See(0, Seen(20200101, 1200, c.call), false, 1);
+    details.See(0, Seen(20200101, 1200, c.call), 1);
     const engine::ValueDetails::Entry& e = details.At(0);
     EXPECT_EQ(details.Call(e.first.call), c.kept) << c.call;
     EXPECT_EQ(e.first.call.Cut(), c.cut) << c.call;
-    EXPECT_EQ(ChaseCalls(details, e), c.kept + " ") << c.call;
-    merged.Merge(0, details, 0, false);
+    merged.Merge(0, details, 0);
     EXPECT_EQ(merged.Call(merged.At(0).first.call), c.kept) << c.call;
     EXPECT_EQ(merged.At(0).first.call.Cut(), c.cut) << c.call;
-    EXPECT_EQ(merged.Chase(merged.At(0))[0].call.Cut(), c.cut) << c.call;
   }
 }
 
-// Long calls that come earlier and earlier push the kept ones out: each keeps its own call while
-// their room is handed on.
+// Long calls that come earlier and earlier take the first contact's place: each keeps its own
+// call while the room of the one before is handed on.
 TEST(ValueDetailsTest, LongCallsReplacedAmongTheKeptOnesKeepTheirOwnCalls) {
   engine::ValueDetails details;
   details.AddEntry();
@@ -173,14 +173,9 @@ TEST(ValueDetailsTest, LongCallsReplacedAmongTheKeptOnesKeepTheirOwnCalls) {
   };
   for (int n = 0; n < 500; ++n) {
     const auto date = static_cast<std::uint32_t>(20201231 - n);
-    details.See(n % 2, Seen(date, 1200, call(n)), false, static_cast<std::uint32_t>(n + 1));
-  }
-  for (size_t entry = 0; entry < 2; ++entry) {
-    std::string expected;
-    for (int n = 498 + static_cast<int>(entry); n >= 480; n -= 2)
-      expected += call(n) + " ";
-    EXPECT_EQ(ChaseCalls(details, details.At(entry)), expected);
-    EXPECT_EQ(details.Call(details.At(entry).first.call), call(498 + static_cast<int>(entry)));
+    details.See(n % 2, Seen(date, 1200, call(n)), static_cast<std::uint32_t>(n + 1));
+    EXPECT_EQ(details.Call(details.At(n % 2).first.call), call(n));
+    if (n > 0) EXPECT_EQ(details.Call(details.At(1 - n % 2).first.call), call(n - 1));
   }
 }
 

@@ -174,6 +174,22 @@ TEST_F(ContactIndexTest, TheCallsToChaseAreTheDistinctCallsInTheContactsOrder) {
   EXPECT_EQ(calls, (std::vector<std::string_view>{"W1XYZ", "W1SAME", "K1ABC"}));
 }
 
+// The cell names the first fifty calls, then an ellipsis; a call in Windows-1252 reads as UTF-8.
+TEST(ChaseCell, FiftyCallsThenAnEllipsis) {
+  std::vector<std::string> owned;
+  for (int i = 0; i < 51; ++i)
+    owned.push_back("K" + std::to_string(i));
+  auto cell = [&](size_t count) {
+    return engine::ChaseCell(std::vector<std::string_view>(owned.begin(), owned.begin() + count));
+  };
+  EXPECT_EQ(cell(0), "");
+  EXPECT_EQ(cell(2), "K0, K1");
+  const std::string fifty = cell(50);
+  EXPECT_EQ(fifty.substr(fifty.size() - 8), "K48, K49");
+  EXPECT_EQ(cell(51), fifty + ", \xE2\x80\xA6");
+  EXPECT_EQ(engine::ChaseCell({"DL\xE9"}), "DL\xC3\xA9");
+}
+
 TEST_F(ContactIndexTest, ALogThatOnlyGrewIsReadUpToWhereTheRunEnded) {
   const std::vector<Qso> qsos = Contacts();
   const std::string log = Log(qsos, " ", "\r\n");

@@ -16,6 +16,7 @@
 #include "engine/awards/award_table.h"
 #include "engine/awards/band_mode.h"
 #include "engine/files/file_system.h"
+#include "engine/run/contact_index.h"
 #include "engine/run/conversion_run.h"
 #include "engine/run/record_workers.h"
 #include "support/fake_host.h"
@@ -60,6 +61,18 @@ class RunResultTest : public testing::Test {
     EXPECT_TRUE(host.result);
     return *host.result;
   }
+  // The calls to chase of the row of `value` in the first tab, as its contacts read back give
+  // them.
+  std::string Chase(const std::string& value) {
+    const engine::ContactReading reading = engine::ReadContacts(*host.result, nullptr);
+    EXPECT_EQ(reading.outcome, engine::ContactReading::kReady);
+    const std::vector<engine::ResultRow>& rows = host.result->tabs.at(0).rows;
+    for (size_t row = 0; reading.index && row < rows.size(); ++row) {
+      if (rows[row].value == value) return engine::ChaseCell(reading.index->Calls(0, row));
+    }
+    ADD_FAILURE() << "no row " << value;
+    return {};
+  }
   // The row of `value` in the first tab.
   static const engine::ResultRow& Row(const engine::RunResult& result, const std::string& value) {
     for (const engine::ResultRow& row : result.tabs.at(0).rows) {
@@ -101,16 +114,15 @@ TEST_F(RunResultTest, FirstContactByDateAndTimeThenLogOrderTheCallsToChaseAndThe
   EXPECT_EQ(essex.first->call, "W1EARLY");
   EXPECT_EQ(essex.first->date, "20200101");
   EXPECT_EQ(essex.first->time, "083000");
-  EXPECT_EQ(essex.chase, "W1EARLY, W1SAME, N1NOTIME, K1LATE, AA0, AA1, AA2, AA3, AA4, AA5");
+  EXPECT_EQ(Chase("MA,Essex"),
+            "W1EARLY, W1SAME, N1NOTIME, K1LATE, AA0, AA1, AA2, AA3, AA4, AA5, AA6, AA7, K5LAST");
   EXPECT_EQ(essex.confirmedBy, 0u);
 
-  // A confirmed value has no calls to chase, and its first contact is the earliest whichever
-  // contact confirmed it.
+  // A confirmed value's first contact is the earliest whichever contact confirmed it.
   const engine::ResultRow& kings = Row(result, "NY,Kings");
   EXPECT_EQ(kings.status, engine::ResultStatus::kConfirmed);
   EXPECT_EQ(kings.contacts, 2);
   EXPECT_EQ(kings.first->call, "W2EARLIER");
-  EXPECT_EQ(kings.chase, "");
   EXPECT_EQ(kings.confirmedBy, unsigned{engine::kSourceCard});
 }
 
@@ -181,7 +193,7 @@ TEST_F(RunResultTest, ALongCallIsCutAtACharacterAndAnOldDateShownAsLogged) {
   const engine::ResultRow& kings = Row(result, "NY,Kings");
   EXPECT_EQ(kings.first->call, "VK9ABC/MM/QRPLO");
   EXPECT_FALSE(kings.first->dateAsLogged);
-  EXPECT_EQ(kings.chase, "VK9ABC/MM/QRPLO, K1OLD");
+  EXPECT_EQ(Chase("NY,Kings"), "VK9ABC/MM/QRPLO, K1OLD");
 }
 
 // Every row written, in its order, as the output file holds it: heading by heading, the needed
@@ -232,7 +244,7 @@ TEST_F(RunResultTest, AnEmptyRunHasNoResult) {
 }
 
 // What `log` leaves in the details of its values, read by the workers `sizes` asks for: a line a
-// value, its contacts, first contact and calls to chase.
+// value, its contacts and first contact.
 std::string KeptDetails(const std::string& log, const engine::ConversionState& state,
                         const engine::WorkerSizes& sizes) {
   TempDir dir;
@@ -254,9 +266,6 @@ std::string KeptDetails(const std::string& log, const engine::ConversionState& s
             std::string(details.Call(e.first.call)) + (e.first.call.Cut() ? "~" : "") + " " +
             std::to_string(e.first.when.date) + " " + details.Mode(e.first.mode).data() + " " +
             std::to_string(e.bandsWorked) + " " + std::to_string(e.sources) + ":";
-    const engine::ChaseContact* chase = details.Chase(e);
-    for (size_t c = 0; !list.SortedConfirmed(i) && c < e.chaseCount; ++c)
-      kept += " " + std::string(details.Call(chase[c].call));
     kept += "\n";
   }
   return kept;
@@ -277,10 +286,7 @@ TEST(RunResultWorkers, EveryCutKeepsWhatOneReadingKeeps) {
   engine::ConversionState state;
   state.entityTag = "<DXCC:3>291";
   const std::string whole = KeptDetails(log, state, {64, 1, {}});
-  // K1B and K1L share a date and time: the log's order decides between them.
-  EXPECT_NE(whole.find("MA,Essex     - Worked 10 K1K 20200110 FT8 320 0: K1K K1B K1L K1C K1N "
-                       "K1F K1H K1D K1G K1J\n"),
-            std::string::npos)
+  EXPECT_NE(whole.find("MA,Essex     - Worked 10 K1K 20200110 FT8 320 0:\n"), std::string::npos)
       << whole;
   const auto size = static_cast<std::int64_t>(log.size());
   for (std::int64_t at = 0; at <= size; at += 7) {
@@ -293,9 +299,8 @@ TEST(RunResultWorkers, EveryCutKeepsWhatOneReadingKeeps) {
 }
 
 // The same at every byte for the edges of what is kept: a value a record gives twice, labels
-// equal but for case (where a worked value never becomes confirmed, so that a value confirmed
-// first in the second part still chases the calls of a first part that worked it), long calls
-// and dates before 1930.
+// equal but for case (where a worked value never becomes confirmed), long calls and dates before
+// 1930.
 TEST(RunResultWorkers, EveryCutKeepsWhatOneReadingKeepsAtTheEdges) {
   const std::string longCall(70, 'K');
   const struct {
@@ -310,7 +315,7 @@ TEST(RunResultWorkers, EveryCutKeepsWhatOneReadingKeepsAtTheEdges) {
            Contact("K1B", "20200102", "1200", "NY,Kings",
                    Field("APP_LOGGER32_USER_2", "ny,kings")) +
            Contact("K1C", "20200103", "1200", "MA,Essex", Field("APP_LOGGER32_USER_3", "MA,ESSEX")),
-       "MA,Essex     - Worked 2 K1A 20200101  0 0: K1A K1C\n"},
+       "MA,Essex     - Worked 2 K1A 20200101  0 0:\n"},
       {"two squares of one grid", "VUCC", "Confirm.",
        Contact("K1A", "20200101", "1200", "MA,Essex", Field("VUCC_GRIDS", "FN31pr,FN31ps")) +
            Contact("K1B", "20200102", "1200", "MA,Essex",
@@ -323,31 +328,29 @@ TEST(RunResultWorkers, EveryCutKeepsWhatOneReadingKeepsAtTheEdges) {
                Field("POTA_REF", "K-0001@US-CA,K-0001@US-NV")) +
            Contact("K1B", "20200102", "1200", "MA,Essex", Field("POTA_REF", "K-0001,K-0002")),
        "\x01"
-       "K-0001     - Worked 2 K1A 20200101  0 0: K1A K1B\n"},
+       "K-0001     - Worked 2 K1A 20200101  0 0:\n"},
       // Two boxes with lists of their own count the contact once in each.
       {"the same field in two boxes", "LOGGER32_USER_2", "Confirm.",
        Contact("K1A", "20200101", "1200", "MA,Essex", Field("APP_LOGGER32_USER_2", "X1")) +
            Contact("K1B", "20200102", "1200", "MA,Essex", Field("APP_LOGGER32_USER_2", "X1")),
        "\x01"
-       "X1     - Worked 2 K1A 20200101  0 0: K1A K1B\n"
+       "X1     - Worked 2 K1A 20200101  0 0:\n"
        "\x02"
-       "X1     - Worked 2 K1A 20200101  0 0: K1A K1B\n"},
+       "X1     - Worked 2 K1A 20200101  0 0:\n"},
       {"labels equal but for case", "", "WORKED",
        Contact("K1A", "20200105", "1200", "MA,Essex") +
            Contact("K1B", "20200101", "1200", "MA,Essex", Field("QSL_RCVD", "Y")) +
            Contact("K1C", "20200103", "1200", "MA,Essex") +
            Contact("K1D", "20200102", "1200", "NY,Kings", Field("QSL_RCVD", "Y")) +
            Contact("K1E", "20200104", "1200", "NY,Kings"),
-       "MA,Essex     - Worked 3 K1B 20200101  0 1: K1B K1C K1A\n"},
+       "MA,Essex     - Worked 3 K1B 20200101  0 1:\n"},
       {"long calls, old dates", "", "Confirm.",
        Contact(longCall + "1", "20200105", "1200", "MA,Essex") +
            Contact("VK9ABC/MM/QRPLO", "09991231", "1200", "MA,Essex") +
            Contact(longCall + "2", "19291231", "1200", "MA,Essex") +
            Contact(longCall.substr(0, 30) + "3", "20200101", "1200", "MA,Essex"),
        // Whole up to 64 bytes, then cut; a year before 1930 after every valid date.
-       "MA,Essex     - Worked 4 " + longCall.substr(0, 30) +
-           "3 20200101  0 0: " + longCall.substr(0, 30) + "3 " + longCall.substr(0, 64) +
-           " VK9ABC/MM/QRPLO " + longCall.substr(0, 64) + "\n"},
+       "MA,Essex     - Worked 4 " + longCall.substr(0, 30) + "3 20200101  0 0:\n"},
   };
   for (const auto& c : cases) {
     engine::ConversionState state;

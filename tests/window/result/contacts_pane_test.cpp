@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <map>
+#include <string>
 
 #include "csv_reader.h"
 #include "engine/run/conversion_run.h"
@@ -154,6 +157,51 @@ TEST_F(ContactsPaneTest, CopyAndSaveAsCsvUnderEnglishNamesAFormulaKeptAsText) {
   EXPECT_EQ(csv[1][0], "'=CMD");
   EXPECT_EQ(csv[2][0], "K1LATE");
   EXPECT_EQ(csv[2][6], "2021-03-10");
+}
+
+// The table's cell of a worked-only value names the distinct calls of all its contacts, fifty
+// and then an ellipsis; a CSV saved while they are read waits for them.
+TEST_F(ContactsPaneTest, TheTablesCallsToChaseAreThoseOfAllTheContacts) {
+  std::string log = kLog;
+  for (int i = 0; i < 52; ++i)
+    log += Contact("C" + std::to_string(i % 51), "20230101", "1200", "NY,Queens");
+  WriteFile(host.source, log);
+  engine::AwardList list;
+  engine::RunConversion(host, state, list);
+  ASSERT_TRUE(host.result);
+  window = std::make_unique<ResultWindow>(host.result);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  const QString path = QString::fromStdString(dir.File("table.csv"));
+  WhenModal([path](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText(path);
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  window->findChild<QPushButton*>("saveButton")->click();
+  ASSERT_TRUE(window_testing::WaitUntil([&] { return QFileInfo::exists(path); }));
+
+  std::string fifty = "C0";
+  for (int i = 1; i < 50; ++i)
+    fifty += ", C" + std::to_string(i);
+  const std::map<std::string, std::string> expected = {
+      {"MA,Essex", "=CMD, K1LATE"}, {"NY,Kings", ""}, {"NY,Queens", fifty + ", \xE2\x80\xA6"}};
+  const QAbstractItemModel& table = *window->page(0)->valueTable()->model();
+  ASSERT_EQ(table.rowCount(), 3);
+  const CsvRows csv = ReadCsv(ReadFile(path.toStdString()));
+  ASSERT_EQ(csv.size(), 4u);
+  ASSERT_EQ(csv[0][8], "Calls to chase");
+  for (int row = 0; row < 3; ++row) {
+    const std::string value = table.index(row, 0).data().toString().toStdString();
+    const std::string cell = expected.at(value);
+    EXPECT_EQ(table.index(row, 8).data().toString().toStdString(), cell) << value;
+    EXPECT_EQ(csv[static_cast<size_t>(row) + 1][8],
+              cell.empty() || cell[0] != '=' ? cell : "'" + cell)
+        << value;
+  }
 }
 
 TEST_F(ContactsPaneTest, ALogThatGrewIsShownALogChangedIsRefusedWithAnOfferToRunAgain) {

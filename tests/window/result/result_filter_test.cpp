@@ -94,6 +94,27 @@ TEST(ResultFilterTest, SortsByAnyColumnAndComesBackToTheSponsorsOrder) {
   EXPECT_EQ(Values(filter), sponsors);
 }
 
+// The calls to chase come after the table is shown: the rows sorted by them are sorted again,
+// and the rows are busy until they are in.
+TEST(ResultFilterTest, CallsToChaseFilledLaterAreShownAndSortedBy) {
+  ValueTableModel model(SampleResult(), 0);
+  model.expectChase();
+  ResultFilter filter;
+  filter.setSourceModel(&model);
+  filter.sort(ValueTableModel::kChase, Qt::DescendingOrder);
+  EXPECT_TRUE(filter.busy());
+  EXPECT_EQ(filter.index(0, ValueTableModel::kChase).data().toString(), "");
+  int settled = 0, changed = 0;
+  QObject::connect(&filter, &ResultFilter::settled, [&] { ++settled; });
+  QObject::connect(&filter, &QAbstractItemModel::dataChanged, [&] { ++changed; });
+  model.setChase(SampleChase(0));
+  EXPECT_FALSE(filter.busy());
+  EXPECT_EQ(settled, 1);
+  EXPECT_EQ(changed, 1);
+  EXPECT_EQ(Values(filter).mid(0, 2), (QStringList{"Zeta", "Beta, \"the second\""}));
+  EXPECT_EQ(filter.index(0, ValueTableModel::kChase).data().toString(), "W1AW");
+}
+
 TEST(ResultFilterTest, TextsCompareAsQtComparesThemWithoutRegardToCase) {
   const std::vector<std::string> texts = {"",      "a",        "A",     "ab",    "aB",
                                           "Ab_",   "ab_",      "abc",   "_",     "Z",

@@ -32,6 +32,7 @@
 #include "window/result/contacts_pane.h"
 #include "window/result/csv_save.h"
 #include "window/result/result_page.h"
+#include "window/result/value_table_model.h"
 #include "window/support/window_test_support.h"
 
 namespace result_testing {
@@ -99,8 +100,15 @@ class ResultWindowTest : public testing::Test {
     window_testing::ForgetAnswers();
   }
 
-  ResultWindow& Open(std::shared_ptr<engine::RunResult> result = nullptr) {
+  // Opens the window of `result` (the sample when none); a result of the sample's tabs shows the
+  // sample's calls to chase, as its contacts would give them, unless `chase` says otherwise.
+  ResultWindow& Open(std::shared_ptr<engine::RunResult> result = nullptr,
+                     std::vector<std::vector<std::string>> chase = {}) {
     window = std::make_unique<ResultWindow>(result ? result : SampleResult(dir.File("out.txt")));
+    if (chase.empty() && window->page(0) && window->page(0)->tab().caption == "CNTY")
+      chase = {SampleChase(0), SampleChase(1)};
+    for (size_t tab = 0; tab < chase.size() && window->page(static_cast<int>(tab)); ++tab)
+      Page(static_cast<int>(tab))->valueModel()->setChase(chase[tab]);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     return *window;
@@ -179,8 +187,6 @@ int ContentWidth(const QTableView& table, int column) {
 // larger text), where six letters a column would not fit the window's width.
 TEST_F(ResultWindowTest, TheColumnsFitTheirContentsWithinTheWindow) {
   auto result = SampleResult(dir.File("out.txt"));
-  result->tabs[0].rows[1].chase =
-      "DL1XYZ, F5AAA, G4BBB, I2CCC, EA3DDD, OK1EEE, SP5FFF, UA3GGG, JA1HHH, VK2III";
   struct Case {
     int width;
     int fontPixels;  // 0: the desktop's font
@@ -190,6 +196,9 @@ TEST_F(ResultWindowTest, TheColumnsFitTheirContentsWithinTheWindow) {
        {Case{defaultWidth, 0}, Case{900, 0}, Case{2000, 0}, Case{defaultWidth, 20}}) {
     const int width = c.width;
     window = std::make_unique<ResultWindow>(result);
+    std::vector<std::string> chase = SampleChase(0);
+    chase[1] = "DL1XYZ, F5AAA, G4BBB, I2CCC, EA3DDD, OK1EEE, SP5FFF, UA3GGG, JA1HHH, VK2III";
+    Page(0)->valueModel()->setChase(chase);
     if (c.fontPixels > 0) {
       QFont font = window->font();
       font.setPixelSize(c.fontPixels);
@@ -433,10 +442,9 @@ TEST_F(ResultWindowTest, CellsASpreadsheetWouldRunAreSavedAndCopiedAsText) {
   user.rows[0].value = "=HYPERLINK(\"http://example.com\",\"click\")";
   user.rows[0].first->call = "@SUM(A1)";
   user.rows[1].value = "-12";
-  user.rows[1].chase = "+1+1, EA1AA";
   user.rows[1].first->mode = "\tcmd";
   user.rows[1].first->band = "\r=1";
-  Open(result);
+  Open(result, {SampleChase(0), {"", "+1+1, EA1AA"}});
   Get<QTabWidget>("tabs")->setCurrentIndex(1);
   DialogSeen seen;
   AnswerFileDialog(seen, Path("hostile.csv"));

@@ -45,7 +45,6 @@ std::shared_ptr<engine::RunResult> SampleResult(const std::string& outputPath) {
   alpha.modesConfirmed = 1u << static_cast<int>(engine::ModeGroup::kCw);
   ResultRow beta = Row("Beta, \"the second\"", ResultStatus::kWorked, "Worked", 12);
   beta.first = engine::ResultContact{"DL1XYZ", "20230315", "080000", "40m", "SSB"};
-  beta.chase = "DL1XYZ, F5AAA";
   beta.bandsWorked = BandBit("40m");
   ResultRow gamma = Row("Gamma", ResultStatus::kNeeded, "Needed", 0);
   gamma.written = false;
@@ -62,7 +61,6 @@ std::shared_ptr<engine::RunResult> SampleResult(const std::string& outputPath) {
   ResultRow offList = Row("Zeta", ResultStatus::kWorked, "Worked", 1);
   offList.onList = false;
   offList.first = engine::ResultContact{"W1AW", "20230315", "0759", "40m", "CW"};
-  offList.chase = "W1AW";
   offList.bandsWorked = BandBit("40m");
   county.rows = {alpha, beta, gamma, delta, epsilon, offList};
 
@@ -78,13 +76,17 @@ std::shared_ptr<engine::RunResult> SampleResult(const std::string& outputPath) {
   x1.submitSource = engine::kSourceLotw;
   ResultRow x2 = Row("X2", ResultStatus::kWorked, "Worked", 1);
   x2.first = engine::ResultContact{"EA1AA", "20210101", "0000", "80m", "CW"};
-  x2.chase = "EA1AA";
   x2.bandsWorked = BandBit("80m");
   x2.credit = engine::ResultCredit::kSubmitted;
   user.rows = {x1, x2};
 
   result->tabs = {county, user};
   return result;
+}
+
+std::vector<std::string> SampleChase(int tab) {
+  if (tab == 0) return {"", "DL1XYZ, F5AAA", "", "", "", "W1AW"};
+  return {"", "EA1AA"};
 }
 
 std::shared_ptr<engine::RunResult> LargeResult(int values) {

@@ -23,6 +23,8 @@ class ValueTableModelTest : public testing::Test {
     return model.index(row, column).data(window::kSortRole);
   }
 
+  ValueTableModelTest() { model.setChase(SampleChase(0)); }
+
   ValueTableModel model{SampleResult(), 0};
 };
 
