@@ -12,6 +12,7 @@
 #include "engine/awards/value_details.h"
 #include "engine/base/user_text.h"
 #include "engine/run/log_check.h"
+#include "engine/run/record_workers.h"
 
 namespace engine {
 
@@ -57,8 +58,10 @@ class ContactIndex {
   size_t Contacts() const { return contacts_; }
 
  private:
-  friend struct ContactIndexBuilder;
+  friend class ContactIndexAssembly;
   std::vector<std::vector<std::vector<IndexedContact>>> rows_;  // by tab, by row
+  // For each contact from its textAt: a byte 1 when its call was cut (else 0), then its call,
+  // mode, QSLSDATE and QSLRDATE, each as a byte of its length and up to 255 bytes.
   std::string texts_;
   size_t contacts_ = 0;
 };
@@ -85,10 +88,13 @@ struct ContactReading {
 };
 
 // Reads the log of `result` again through the run's analysis and finds each value's contacts.
-// The log is first checked: one that only grew since the run (the run's bytes unchanged) is read
-// up to where the run ended; any other change is kChanged, as is a reading that does not give
-// each value the contacts the run counted. `going` is asked now and then (from the thread that
-// reads); false stops the reading.
-ContactReading ReadContacts(const RunResult& result, const std::function<bool()>& going);
+// A log that only grew since the run (the run's bytes unchanged) is read up to where the run
+// ended; any other change is kChanged, as is a reading that does not give each value the
+// contacts the run counted; nothing of a changed log is given. An ADI log is read by workers
+// as the run reads it (`sizes`: how it is cut, as for ReadWithWorkers), each hashing the bytes
+// it analyses, so that the log is read once; an ADX log is checked first, then read. `going` is
+// asked now and then from the calling thread; false stops the reading.
+ContactReading ReadContacts(const RunResult& result, const std::function<bool()>& going,
+                            const WorkerSizes& sizes = {});
 
 }  // namespace engine

@@ -90,35 +90,6 @@ void Work(files::File& file, Worker& worker, std::string_view wanted,
   }
 }
 
-// Where each part begins: the data's start, then for each place to cut at the first record at
-// or after it (FindPartStart); a place before the start of the part before it gives an empty
-// part. `going` is asked before every block the searches read: nothing when it stopped
-// them.
-std::optional<std::vector<std::int64_t>> PartStarts(files::File& file, std::int64_t from,
-                                                    std::int64_t to, const WorkerSizes& sizes,
-                                                    const std::function<bool()>& going) {
-  std::vector<std::int64_t> cuts = sizes.cutsFrom;
-  if (cuts.empty()) {
-    const int parts = sizes.parts > 0 ? sizes.parts : WorkerCount();
-    for (int k = 1; k < parts; ++k)
-      cuts.push_back((to - from) / parts * k);
-  }
-  std::vector<std::int64_t> starts = {from};
-  // Data that ends before it begins is one part: its reading meets the error.
-  if (to <= from) return starts;
-  for (const std::int64_t cut : cuts) {
-    const std::int64_t at = std::min(to, from + std::max<std::int64_t>(cut, 0));
-    if (at < starts.back()) {
-      starts.push_back(starts.back());
-      continue;
-    }
-    const std::optional<std::int64_t> start = FindPartStart(file, at, to, going);
-    if (!start) return std::nullopt;
-    starts.push_back(*start);
-  }
-  return starts;
-}
-
 // Reads each worker's part on a thread of its own, while the caller serves events each
 // `hooks.interval` with the bar at the bytes the workers have gone through; an empty part is
 // not read. A part's error or Ctrl-Z stops the workers after it. False when a serving stopped
@@ -228,6 +199,31 @@ std::optional<std::int64_t> MergeInOrder(std::vector<Worker>& workers, WorkerCou
 }
 
 }  // namespace
+
+std::optional<std::vector<std::int64_t>> PartStarts(files::File& file, std::int64_t from,
+                                                    std::int64_t to, const WorkerSizes& sizes,
+                                                    const std::function<bool()>& going) {
+  std::vector<std::int64_t> cuts = sizes.cutsFrom;
+  if (cuts.empty()) {
+    const int parts = sizes.parts > 0 ? sizes.parts : WorkerCount();
+    for (int k = 1; k < parts; ++k)
+      cuts.push_back((to - from) / parts * k);
+  }
+  std::vector<std::int64_t> starts = {from};
+  // Data that ends before it begins is one part: its reading meets the error.
+  if (to <= from) return starts;
+  for (const std::int64_t cut : cuts) {
+    const std::int64_t at = std::min(to, from + std::max<std::int64_t>(cut, 0));
+    if (at < starts.back()) {
+      starts.push_back(starts.back());
+      continue;
+    }
+    const std::optional<std::int64_t> start = FindPartStart(file, at, to, going);
+    if (!start) return std::nullopt;
+    starts.push_back(*start);
+  }
+  return starts;
+}
 
 int WorkerCount() {
   return std::min(UsableCores(), kMaxWorkers);

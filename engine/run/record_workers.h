@@ -33,6 +33,14 @@ struct WorkerSizes {
   std::vector<std::int64_t> cutsFrom;
 };
 
+// Where each part of `file[from, to)` begins: `from`, then for each place to cut at (`sizes`)
+// the first record at or after it (FindPartStart); a place before the start of the part before
+// it gives an empty part. `going` is asked before every block the searches read: nothing when
+// it stopped them.
+std::optional<std::vector<std::int64_t>> PartStarts(files::File& file, std::int64_t from,
+                                                    std::int64_t to, const WorkerSizes& sizes,
+                                                    const std::function<bool()>& going);
+
 // What the workers report, on the caller's thread.
 struct WorkerHooks {
   // How long the caller waits for the workers between two servings.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -188,6 +189,47 @@ TEST(ChaseCell, FiftyCallsThenAnEllipsis) {
   EXPECT_EQ(fifty.substr(fifty.size() - 8), "K48, K49");
   EXPECT_EQ(cell(51), fifty + ", \xE2\x80\xA6");
   EXPECT_EQ(engine::ChaseCell({"DL\xE9"}), "DL\xC3\xA9");
+}
+
+// Every row's contacts as `index` shows them, in order.
+std::vector<std::vector<std::string>> AllShown(const engine::RunResult& result,
+                                               const engine::ContactIndex& index) {
+  std::vector<std::vector<std::string>> rows;
+  for (size_t row = 0; row < result.tabs.at(0).rows.size(); ++row) {
+    rows.emplace_back();
+    for (const engine::IndexedContact& contact : index.Of(0, row))
+      rows.back().push_back(Shown(index, contact));
+  }
+  return rows;
+}
+
+// Read back by two workers cut at every byte, and by three to five at random cuts, the contacts
+// are those of one reading in order.
+TEST_F(ContactIndexTest, WorkersAtAnyCutReadBackWhatOneReadingDoes) {
+  std::string more;
+  for (const Qso& qso : Contacts())
+    more += Record(qso, "\n", "\n");
+  const std::string log = Log(Contacts(), " ", "\r\n") + more;
+  const auto result = Run("log.adi", log);
+  const engine::ContactReading one = engine::ReadContacts(*result, nullptr, {7, 1, {}});
+  ASSERT_EQ(one.outcome, engine::ContactReading::kReady);
+  const auto expected = AllShown(*result, *one.index);
+  const auto size = static_cast<std::int64_t>(log.size());
+  const auto check = [&](const engine::WorkerSizes& sizes, const std::string& where) {
+    const engine::ContactReading reading = engine::ReadContacts(*result, nullptr, sizes);
+    ASSERT_EQ(reading.outcome, engine::ContactReading::kReady) << where;
+    EXPECT_EQ(AllShown(*result, *reading.index), expected) << where;
+  };
+  for (std::int64_t cut = 0; cut <= size; ++cut)
+    check({7, 2, {cut}}, "cut at " + std::to_string(cut));
+  std::mt19937 random(5);
+  for (int round = 0; round < 200; ++round) {
+    std::vector<std::int64_t> cuts(2 + round % 3);
+    for (std::int64_t& cut : cuts)
+      cut = static_cast<std::int64_t>(random() % static_cast<std::uint32_t>(size + 1));
+    std::sort(cuts.begin(), cuts.end());
+    check({7, 0, cuts}, "round " + std::to_string(round));
+  }
 }
 
 TEST_F(ContactIndexTest, ALogThatOnlyGrewIsReadUpToWhereTheRunEnded) {
