@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/awards/value_details.h"
+#include "engine/base/held_apart.h"
 #include "engine/base/user_text.h"
 #include "engine/run/credit_standing.h"
 
@@ -58,8 +59,9 @@ struct ResultRow {
   std::uint8_t modesConfirmed = 0;
   ResultCredit credit = ResultCredit::kNone;
   // To submit: the confirmed contact to submit (LoTW's, else a card's, else eQSL's as ticked,
-  // the earliest of those), and the ResultSource bit of the source that confirmed it.
-  std::optional<ResultContact> submit;
+  // the earliest of those), and the ResultSource bit of the source that confirmed it. Held
+  // apart: most rows have none.
+  HeldApart<ResultContact> submit;
   unsigned submitSource = 0;
 };
 
