@@ -27,25 +27,30 @@ inline std::uint64_t Mix(std::uint64_t h, std::uint64_t word) {
   return h ^ (h >> 32);
 }
 
-// Folds `value` into `key` (a buffer reused between calls) and hashes it, eight bytes at a time.
-std::string_view Folded(std::string_view value, std::uint64_t& hash, std::string& key) {
-  key.resize(value.size());
-  char* out = key.data();
+// Folds `value` into `out` (when given) and hashes the folded bytes, eight at a time. A key
+// folded already hashes the same without `out`.
+std::uint64_t FoldAndHash(std::string_view value, char* out) {
   std::uint64_t h = 0x9E3779B97F4A7C15ull ^ value.size();
   size_t i = 0;
   for (; i + 8 <= value.size(); i += 8) {
     std::uint64_t word;
     std::memcpy(&word, value.data() + i, 8);
     word = FoldWord(word);
-    std::memcpy(out + i, &word, 8);
+    if (out) std::memcpy(out + i, &word, 8);
     h = Mix(h, word);
   }
   std::uint64_t tail = 0;
   std::memcpy(&tail, value.data() + i, value.size() - i);
   tail = FoldWord(tail);
-  std::memcpy(out + i, &tail, value.size() - i);
+  if (out) std::memcpy(out + i, &tail, value.size() - i);
   h = (h ^ tail) * 0xC4CEB9FE1A85EC53ull;
-  hash = h ^ (h >> 29);
+  return h ^ (h >> 29);
+}
+
+// Folds `value` into `key` (a buffer reused between calls) and hashes it.
+std::string_view Folded(std::string_view value, std::uint64_t& hash, std::string& key) {
+  key.resize(value.size());
+  hash = FoldAndHash(value, key.data());
   return key;
 }
 
@@ -131,7 +136,6 @@ void AwardList::Clear() {
   // megabytes that the next run (or nothing at all) may need.
   std::vector<Slot>().swap(slots_);
   std::vector<std::uint64_t>().swap(spellingAt_);
-  std::vector<std::uint64_t>().swap(hashes_);
   std::vector<std::uint32_t>().swap(entryAt_);
   stations_ = StationCalls();
   ValueDetails none;
@@ -211,36 +215,28 @@ void AwardList::Grow() {
 
 bool AwardList::Rehash(size_t size, const ListProgress& going) {
   std::vector<Slot> slots;
-  std::vector<std::uint64_t> spellingAt, hashes;
   std::vector<std::uint32_t> entryAt;
   // Room made at once and filled a step at a time: the memory of a large table is first
   // touched in steps that the caller is asked between.
   slots.reserve(size);
-  spellingAt.reserve(size);
-  hashes.reserve(size);
   entryAt.reserve(size);
   for (size_t at = 0; at < size; at += kStepValues) {
     const size_t end = std::min(size, at + kStepValues);
     slots.resize(end, Slot{});
-    spellingAt.resize(end);
-    hashes.resize(end);
     entryAt.resize(end);
     if (going && end - at == kStepValues && !going(kStepValues)) return false;
   }
   for (size_t from = 0; from < slots_.size(); ++from) {
     if (going && (from + 1) % kStepValues == 0 && !going(kStepValues)) return false;
     if (!slots_[from].used) continue;
-    size_t to = hashes_[from] & (size - 1);
+    // The hash made again from the key: keeping it would cost every slot eight bytes more.
+    size_t to = FoldAndHash(KeyOf(slots_[from]), nullptr) & (size - 1);
     while (slots[to].used)
       to = (to + 1) & (size - 1);
     slots[to] = slots_[from];
-    spellingAt[to] = spellingAt_[from];
-    hashes[to] = hashes_[from];
     entryAt[to] = entryAt_[from];
   }
   slots_ = std::move(slots);
-  spellingAt_ = std::move(spellingAt);
-  hashes_ = std::move(hashes);
   entryAt_ = std::move(entryAt);
   return true;
 }
@@ -257,16 +253,16 @@ bool AwardList::InsertFolded(std::string_view key, std::uint64_t hash, std::stri
     if (!confirmed || slot.confirmed || !upgrades_) return false;
     slot.confirmed = 1;
     ++confirmedCount_;
-    if (std::string_view(spellings_.data() + spellingAt_[i], value.size()) != value) {
-      spellingAt_[i] = spellings_.size();
+    std::uint64_t& spelling = spellingAt_[entryAt_[i]];
+    if (std::string_view(spellings_.data() + spelling, value.size()) != value) {
+      spelling = spellings_.size();
       spellings_.append(value);
     }
   } else {
     Fill(slot, key, hash, confirmed);
-    hashes_[i] = hash;
     entryAt_[i] = static_cast<std::uint32_t>(details_.Size());
     details_.AddEntry();
-    spellingAt_[i] = spellings_.size();
+    spellingAt_.push_back(spellings_.size());
     spellings_.append(value);
     ++count_;
     if (confirmed) ++confirmedCount_;
@@ -308,8 +304,10 @@ bool AwardList::Merge(const AwardList& later, const ListProgress& going) {
     const Slot& slot = later.slots_[i];
     if (!slot.used) continue;
     size_t at;
-    InsertFolded(later.KeyOf(slot), later.hashes_[i],
-                 std::string_view(later.spellings_.data() + later.spellingAt_[i], slot.keySize),
+    const std::string_view key = later.KeyOf(slot);
+    InsertFolded(key, FoldAndHash(key, nullptr),
+                 std::string_view(later.spellings_.data() + later.spellingAt_[later.entryAt_[i]],
+                                  slot.keySize),
                  slot.confirmed, at);
     details_.Merge(entryAt_[at], later.details_, later.entryAt_[i]);
   }
@@ -395,7 +393,7 @@ bool AwardList::Sort(const ListProgress& going) const {
     for (const SortKey& key : order) {
       const size_t i = key.slot;
       const Slot& slot = slots_[i];
-      lines_.emplace_back(spellings_.data() + spellingAt_[i], slot.keySize)
+      lines_.emplace_back(spellings_.data() + spellingAt_[entryAt_[i]], slot.keySize)
           .append(kStatusSeparator)
           .append(slot.confirmed ? confirmed_ : worked_);
       if (going && lines_.size() % kStepValues == 0 && !going(kStepValues)) return false;

@@ -105,10 +105,9 @@ class AwardList {
   static size_t SlotsFor(size_t values);
 
   std::vector<Slot> slots_;
-  // Where the spelling of each slot's value is in spellings_, by slot.
-  std::vector<std::uint64_t> spellingAt_;
-  std::vector<std::uint64_t> hashes_;   // each slot's whole hash, for growing
   std::vector<std::uint32_t> entryAt_;  // each slot's entry in details_
+  // Where the spelling of each value is in spellings_, by its entry.
+  std::vector<std::uint64_t> spellingAt_;
   ValueDetails details_;
   StationCalls stations_;
   std::string keys_;       // the longer keys, one after another

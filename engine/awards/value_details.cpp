@@ -174,7 +174,7 @@ bool ValueDetails::SubmitsBefore(unsigned source, const ContactTime& when,
 }
 
 ValueDetails::SubmitContact& ValueDetails::SubmitAt(size_t entry) {
-  if (submits_.size() <= entry) submits_.resize(entries_.size());
+  if (submits_.size() <= entry) submits_.grow(entries_.size());
   return submits_[entry];
 }
 
@@ -186,8 +186,7 @@ const KeptContact* ValueDetails::Submit(size_t entry, unsigned& source) const {
 }
 
 void ValueDetails::ForgetContacts() {
-  for (Entry& entry : entries_)
-    entry.lastContact = 0;
+  entries_.forEach([](Entry& entry) { entry.lastContact = 0; });
 }
 
 void ValueDetails::See(size_t index, const SeenContact& seen, std::uint32_t number) {

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/awards/chunked_store.h"
+
 namespace engine {
 
 // The sources of a confirmation, as bits.
@@ -158,8 +160,8 @@ class ValueDetails {
   static bool SubmitsBefore(unsigned source, const ContactTime& when, const SubmitContact& kept);
   SubmitContact& SubmitAt(size_t entry);
 
-  std::vector<Entry> entries_;
-  std::vector<SubmitContact> submits_;
+  ChunkedStore<Entry> entries_;
+  ChunkedStore<SubmitContact> submits_;
   // The modes met, each once ("" first); at most 65,535, then a mode is kept as none.
   std::vector<std::string> modes_ = {""};
   std::unordered_map<std::string, std::uint16_t> modeIndex_;  // those after the first 16
