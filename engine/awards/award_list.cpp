@@ -135,7 +135,8 @@ void AwardList::Clear() {
   // The memory goes back, not only the values: a list of millions of values holds hundreds of
   // megabytes that the next run (or nothing at all) may need.
   std::vector<Slot>().swap(slots_);
-  std::vector<std::uint64_t>().swap(spellingAt_);
+  std::vector<Spelling>().swap(spellingAt_);
+  order_ = 0;
   std::vector<std::uint32_t>().swap(entryAt_);
   stations_ = StationCalls();
   ValueDetails none;
@@ -242,7 +243,7 @@ bool AwardList::Rehash(size_t size, const ListProgress& going) {
 }
 
 bool AwardList::InsertFolded(std::string_view key, std::uint64_t hash, std::string_view value,
-                             bool confirmed, size_t& slotAt) {
+                             bool confirmed, std::uint64_t order, size_t& slotAt) {
   // At most seven tenths full: few slots, so that they stay in the processor's cache, and still
   // few neighbours looked at before a value's own slot.
   if ((count_ + 1) * 10 > slots_.size() * 7) Grow();
@@ -250,19 +251,31 @@ bool AwardList::InsertFolded(std::string_view key, std::uint64_t hash, std::stri
   slotAt = i;
   Slot& slot = slots_[i];
   if (slot.used) {
-    if (!confirmed || slot.confirmed || !upgrades_) return false;
-    slot.confirmed = 1;
-    ++confirmedCount_;
-    std::uint64_t& spelling = spellingAt_[entryAt_[i]];
-    if (std::string_view(spellings_.data() + spelling, value.size()) != value) {
-      spelling = spellings_.size();
+    Spelling& spelling = spellingAt_[entryAt_[i]];
+    const bool was = slot.confirmed != 0;
+    // Where a worked value becomes confirmed, a confirmed contact comes before every worked one;
+    // else only the earlier contact takes the value's spelling and status.
+    const bool earlier = order < spelling.order;
+    const bool takes = upgrades_ ? (confirmed && !was) || (confirmed == was && earlier) : earlier;
+    if (!takes) return false;
+    if (confirmed != was) {
+      slot.confirmed = confirmed;
+      if (confirmed) {
+        ++confirmedCount_;
+      } else {
+        --confirmedCount_;
+      }
+    }
+    spelling.order = order;
+    if (std::string_view(spellings_.data() + spelling.at, value.size()) != value) {
+      spelling.at = spellings_.size();
       spellings_.append(value);
     }
   } else {
     Fill(slot, key, hash, confirmed);
     entryAt_[i] = static_cast<std::uint32_t>(details_.Size());
     details_.AddEntry();
-    spellingAt_.push_back(spellings_.size());
+    spellingAt_.push_back({spellings_.size(), order});
     spellings_.append(value);
     ++count_;
     if (confirmed) ++confirmedCount_;
@@ -276,7 +289,7 @@ bool AwardList::Insert(std::string_view value, bool confirmed, const SeenContact
   std::uint64_t hash;
   const std::string_view key = Folded(value, hash, folded_);
   size_t slot;
-  const bool changed = InsertFolded(key, hash, value, confirmed, slot);
+  const bool changed = InsertFolded(key, hash, value, confirmed, order_, slot);
   if (contact) {
     if (!sameContact || contactNumber_ == 0) {
       if (++contactNumber_ == 0) {
@@ -285,7 +298,7 @@ bool AwardList::Insert(std::string_view value, bool confirmed, const SeenContact
         contactNumber_ = 1;
       }
     }
-    details_.See(entryAt_[slot], *contact, contactNumber_);
+    details_.See(entryAt_[slot], *contact, contactNumber_, order_);
   }
   return changed;
 }
@@ -305,10 +318,10 @@ bool AwardList::Merge(const AwardList& later, const ListProgress& going) {
     if (!slot.used) continue;
     size_t at;
     const std::string_view key = later.KeyOf(slot);
+    const Spelling& spelling = later.spellingAt_[later.entryAt_[i]];
     InsertFolded(key, FoldAndHash(key, nullptr),
-                 std::string_view(later.spellings_.data() + later.spellingAt_[later.entryAt_[i]],
-                                  slot.keySize),
-                 slot.confirmed, at);
+                 std::string_view(later.spellings_.data() + spelling.at, slot.keySize),
+                 slot.confirmed, spelling.order, at);
     details_.Merge(entryAt_[at], later.details_, later.entryAt_[i]);
   }
   return true;
@@ -393,7 +406,7 @@ bool AwardList::Sort(const ListProgress& going) const {
     for (const SortKey& key : order) {
       const size_t i = key.slot;
       const Slot& slot = slots_[i];
-      lines_.emplace_back(spellings_.data() + spellingAt_[entryAt_[i]], slot.keySize)
+      lines_.emplace_back(spellings_.data() + spellingAt_[entryAt_[i]].at, slot.keySize)
           .append(kStatusSeparator)
           .append(slot.confirmed ? confirmed_ : worked_);
       if (going && lines_.size() % kStepValues == 0 && !going(kStepValues)) return false;

@@ -40,9 +40,17 @@ class AwardList {
   // whether the list changed.
   bool Insert(std::string_view value, bool confirmed, const SeenContact* contact = nullptr,
               bool sameContact = false);
-  // Adds every value of `later`, a list of what followed this one's values in the log, as if its
-  // values had been inserted here after this one's, asking `going` (when given) every some
-  // thousand values. False when `going` stopped it: some of the values are then added.
+  // The order key of the contacts inserted from now on: their place in the log among those of
+  // every list merged with this one (a smaller key came first; on equal keys the value inserted
+  // or merged first came first). A value keeps the spelling and status of its first contact in
+  // that order, and becomes confirmed with the spelling of its first confirmed one; its first
+  // contact and its contact to submit are chosen in it too. So lists that hold parts of a log
+  // merge to the same list in any order. 0 for all (as a list is made): the order inserted.
+  void SetOrder(std::uint64_t order) { order_ = order; }
+  // Adds every value of `later`, a list of other contacts of the log, as if its values had been
+  // inserted here in the order their keys tell (SetOrder; on equal keys after this one's),
+  // asking `going` (when given) every some thousand values. False when `going` stopped it: some
+  // of the values are then added.
   bool Merge(const AwardList& later, const ListProgress& going = nullptr);
   // Whether the line `line` (a value, the separator and a label) is in the list.
   bool Present(std::string_view line) const;
@@ -95,7 +103,7 @@ class AwardList {
   size_t Find(std::string_view key, std::uint64_t hash) const;
   // Returns whether the list changed; `slotAt` gets the value's slot.
   bool InsertFolded(std::string_view key, std::uint64_t hash, std::string_view value,
-                    bool confirmed, size_t& slotAt);
+                    bool confirmed, std::uint64_t order, size_t& slotAt);
   void Fill(Slot& slot, std::string_view key, std::uint64_t hash, bool confirmed);
   void Grow();
   // The table of `size` slots (a power of two) that holds the values, asking `going` (when
@@ -106,8 +114,14 @@ class AwardList {
 
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> entryAt_;  // each slot's entry in details_
-  // Where the spelling of each value is in spellings_, by its entry.
-  std::vector<std::uint64_t> spellingAt_;
+  // Where the spelling of each value is in spellings_, and the order key of the contact that
+  // gave it, by its entry.
+  struct Spelling {
+    std::uint64_t at;
+    std::uint64_t order;
+  };
+  std::vector<Spelling> spellingAt_;
+  std::uint64_t order_ = 0;
   ValueDetails details_;
   StationCalls stations_;
   std::string keys_;       // the longer keys, one after another

@@ -163,14 +163,26 @@ KeptContact ValueDetails::Rekeep(const ValueDetails& from, const KeptContact& co
   return kept;
 }
 
-bool ValueDetails::SubmitsBefore(unsigned source, const ContactTime& when,
+namespace {
+
+// Whether a contact at `when` of order key `order` comes before one at `keptWhen` of `keptOrder`
+// in the award's order of contacts: by date and time, then the log's order (on equal keys the
+// one kept came first).
+bool ComesBefore(const ContactTime& when, std::uint64_t order, const ContactTime& keptWhen,
+                 std::uint64_t keptOrder) {
+  if (when.Before(keptWhen)) return true;
+  return !keptWhen.Before(when) && order < keptOrder;
+}
+
+}  // namespace
+
+bool ValueDetails::SubmitsBefore(unsigned source, const ContactTime& when, std::uint64_t order,
                                  const SubmitContact& kept) {
   if (!kept.source) return true;
   unsigned bit = 0;
   const unsigned rank = SubmitRank(source, bit), keptRank = SubmitRank(kept.source, bit);
   if (rank != keptRank) return rank < keptRank;
-  // Equal ones keep the log's order: a later one never replaces.
-  return when.Before(kept.contact.when);
+  return ComesBefore(when, order, kept.contact.when, kept.order);
 }
 
 ValueDetails::SubmitContact& ValueDetails::SubmitAt(size_t entry) {
@@ -189,13 +201,15 @@ void ValueDetails::ForgetContacts() {
   entries_.forEach([](Entry& entry) { entry.lastContact = 0; });
 }
 
-void ValueDetails::See(size_t index, const SeenContact& seen, std::uint32_t number) {
+void ValueDetails::See(size_t index, const SeenContact& seen, std::uint32_t number,
+                       std::uint64_t order) {
   Entry& entry = entries_[index];
   if (entry.lastContact == number) return;
   entry.lastContact = number;
-  if (entry.contacts == 0 || seen.when.Before(entry.first.when)) {
+  if (entry.contacts == 0 || ComesBefore(seen.when, order, entry.first.when, entry.firstOrder)) {
     Release(entry.first.call);
     entry.first = Keep(seen);
+    entry.firstOrder = order;
   }
   ++entry.contacts;
   entry.sources |= static_cast<std::uint8_t>(seen.sources);
@@ -209,10 +223,11 @@ void ValueDetails::See(size_t index, const SeenContact& seen, std::uint32_t numb
     unsigned source = 0;
     SubmitRank(seen.sources, source);
     SubmitContact& submit = SubmitAt(index);
-    if (SubmitsBefore(source, seen.when, submit)) {
+    if (SubmitsBefore(source, seen.when, order, submit)) {
       Release(submit.contact.call);
       submit.contact = Keep(seen);
       submit.source = static_cast<std::uint8_t>(source);
+      submit.order = order;
     }
   }
   if (seen.band >= 0) {
@@ -222,29 +237,32 @@ void ValueDetails::See(size_t index, const SeenContact& seen, std::uint32_t numb
   }
 }
 
-void ValueDetails::Merge(size_t index, const ValueDetails& later, size_t from) {
+void ValueDetails::Merge(size_t index, const ValueDetails& other, size_t from) {
   Entry& entry = entries_[index];
-  const Entry& other = later.entries_[from];
-  if (other.contacts == 0) return;
-  if (entry.contacts == 0 || other.first.when.Before(entry.first.when)) {
+  const Entry& theirs = other.entries_[from];
+  if (theirs.contacts == 0) return;
+  if (entry.contacts == 0 ||
+      ComesBefore(theirs.first.when, theirs.firstOrder, entry.first.when, entry.firstOrder)) {
     Release(entry.first.call);
-    entry.first = Rekeep(later, other.first);
+    entry.first = Rekeep(other, theirs.first);
+    entry.firstOrder = theirs.firstOrder;
   }
-  entry.contacts += other.contacts;
-  entry.sources |= other.sources;
-  entry.credit |= other.credit;
-  entry.modes |= other.modes;
-  if (from < later.submits_.size() && later.submits_[from].source) {
-    const SubmitContact& theirs = later.submits_[from];
+  entry.contacts += theirs.contacts;
+  entry.sources |= theirs.sources;
+  entry.credit |= theirs.credit;
+  entry.modes |= theirs.modes;
+  if (from < other.submits_.size() && other.submits_[from].source) {
+    const SubmitContact& their = other.submits_[from];
     SubmitContact& submit = SubmitAt(index);
-    if (SubmitsBefore(theirs.source, theirs.contact.when, submit)) {
+    if (SubmitsBefore(their.source, their.contact.when, their.order, submit)) {
       Release(submit.contact.call);
-      submit.contact = Rekeep(later, theirs.contact);
-      submit.source = theirs.source;
+      submit.contact = Rekeep(other, their.contact);
+      submit.source = their.source;
+      submit.order = their.order;
     }
   }
-  entry.bandsWorked |= other.bandsWorked;
-  entry.bandsConfirmed |= other.bandsConfirmed;
+  entry.bandsWorked |= theirs.bandsWorked;
+  entry.bandsConfirmed |= theirs.bandsConfirmed;
 }
 
 }  // namespace engine

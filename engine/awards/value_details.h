@@ -104,10 +104,11 @@ struct KeptContact {
 class ValueDetails {
  public:
   struct Entry {
-    std::int64_t contacts = 0;
     std::uint64_t bandsWorked = 0;
     std::uint64_t bandsConfirmed = 0;
+    std::uint64_t firstOrder = 0;  // the order key of its first contact (SeenContact::order)
     KeptContact first;
+    std::uint32_t contacts = 0;
     std::uint8_t sources = 0;
     std::uint8_t credit = 0;  // CreditMark bits of any of its contacts
     // The mode groups it was worked in (bits by ModeGroup), and confirmed in (the same, << 3).
@@ -123,13 +124,16 @@ class ValueDetails {
   // A new value's entry, at the end.
   void AddEntry() { entries_.emplace_back(); }
   // Adds `contact` to the entry `entry`. `number` names the contact (never 0): a contact seen
-  // for the entry already under the same number counts nothing more.
-  void See(size_t entry, const SeenContact& contact, std::uint32_t number);
+  // for the entry already under the same number counts nothing more. `order` places it in the
+  // log among the contacts of the entry (a smaller key came first; equal keys: the one seen
+  // first came first).
+  void See(size_t entry, const SeenContact& contact, std::uint32_t number, std::uint64_t order);
   // Forgets every entry's last contact number (before the numbers begin again).
   void ForgetContacts();
-  // Adds what the entry `from` of `later` (a store of contacts that came after this one's in the
-  // log) holds to the entry `entry`.
-  void Merge(size_t entry, const ValueDetails& later, size_t from);
+  // Adds what the entry `from` of `other` holds to the entry `entry`: the same, whichever of
+  // the two came first in the log, as their contacts' order keys tell (on equal keys `other`'s
+  // came later).
+  void Merge(size_t entry, const ValueDetails& other, size_t from);
 
   const Entry& At(size_t entry) const { return entries_[entry]; }
   // The contact to submit for the entry: of its confirmed contacts, one confirmed by LoTW, else
@@ -152,12 +156,15 @@ class ValueDetails {
 
   // The contact to submit, kept apart: by entry, made as far as the last entry confirmed.
   struct SubmitContact {
+    std::uint64_t order = 0;
     KeptContact contact;
     std::uint8_t source = 0;  // the ResultSource bit it is chosen by; 0: none yet
   };
-  static_assert(sizeof(SubmitContact) == 32);
-  // Whether a contact confirmed by `source` at `when` is to be submitted rather than `kept`.
-  static bool SubmitsBefore(unsigned source, const ContactTime& when, const SubmitContact& kept);
+  static_assert(sizeof(SubmitContact) == 40);
+  // Whether a contact confirmed by `source` at `when`, of order key `order`, is to be submitted
+  // rather than `kept`.
+  static bool SubmitsBefore(unsigned source, const ContactTime& when, std::uint64_t order,
+                            const SubmitContact& kept);
   SubmitContact& SubmitAt(size_t entry);
 
   ChunkedStore<Entry> entries_;

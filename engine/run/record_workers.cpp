@@ -17,6 +17,9 @@
 namespace engine {
 namespace {
 
+// The bits of a record's order key that number it within its part (above them: the part's).
+constexpr int kPartOrderBits = 40;
+
 // Where a part's data ended, and whether a Ctrl-Z ended it (nothing after it counts).
 struct PartEnd {
   std::int64_t dataEnd = 0;
@@ -34,6 +37,9 @@ struct alignas(64) Worker {
   std::unique_ptr<AwardList> own;  // a later part's list, until it is merged into the first's
   std::int64_t ofTheEntity = 0;
   std::int64_t records = 0;
+  // The order key of the part's first record; each record's is one more than the one before,
+  // so that the parts' lists merge as one reading in order in any order.
+  std::uint64_t firstOrder = 0;
   std::optional<PartEnd> end;
   std::exception_ptr error;
 };
@@ -65,6 +71,7 @@ void Work(files::File& file, Worker& worker, std::string_view wanted,
   std::string text;
   const RecordAnalyzer analyzer(choices);
   const auto analyse = [&](std::string_view record) {
+    worker.list->SetOrder(worker.firstOrder + static_cast<std::uint64_t>(worker.records));
     if (analyzer.Analyze(*worker.list, record, /*tailFound=*/true)) ++worker.ofTheEntity;
   };
   const auto going = [&] { return !worker.stop.load(std::memory_order_relaxed); };
@@ -255,6 +262,7 @@ std::optional<std::int64_t> ReadWithWorkers(files::File& file, std::int64_t from
     Worker& worker = workers[i];
     worker.from = (*starts)[i];
     worker.to = i + 1 < workers.size() ? (*starts)[i + 1] : to;
+    worker.firstOrder = static_cast<std::uint64_t>(i) << kPartOrderBits;
     if (i == 0) {
       worker.list = &list;
       continue;

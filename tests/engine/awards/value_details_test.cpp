@@ -104,14 +104,22 @@ TEST(ValueDetailsTest, TheFirstContactInDateOrderThroughAMerge) {
     early.AddEntry();
     late.AddEntry();
     std::uint32_t number = 0;
-    for (const engine::SeenContact& seen : c.early)
-      early.See(0, seen, ++number);
-    for (const engine::SeenContact& seen : c.late)
-      late.See(0, seen, ++number);
+    for (const engine::SeenContact& seen : c.early) {
+      ++number;
+      early.See(0, seen, number, number);
+    }
+    for (const engine::SeenContact& seen : c.late) {
+      ++number;
+      late.See(0, seen, number, number);
+    }
+    // Merged either way: the order keys tell which came first.
+    engine::ValueDetails backwards = late;
+    backwards.Merge(0, early, 0);
     early.Merge(0, late, 0);
     const engine::ValueDetails::Entry& e = early.At(0);
-    EXPECT_EQ(e.contacts, static_cast<std::int64_t>(c.early.size() + c.late.size())) << c.first;
+    EXPECT_EQ(e.contacts, c.early.size() + c.late.size()) << c.first;
     EXPECT_EQ(early.Call(e.first.call), c.first);
+    EXPECT_EQ(backwards.Call(backwards.At(0).first.call), c.first);
   }
 }
 
@@ -119,11 +127,11 @@ TEST(ValueDetailsTest, TheFirstContactInDateOrderThroughAMerge) {
 TEST(ValueDetailsTest, AContactCountsOnceForAValue) {
   engine::ValueDetails details;
   details.AddEntry();
-  details.See(0, Seen(20200101, 1200, "K1A"), 1);
-  details.See(0, Seen(20200101, 1200, "K1A"), 1);
-  details.See(0, Seen(20200102, 1200, "K1B"), 2);
+  details.See(0, Seen(20200101, 1200, "K1A"), 1, 0);
+  details.See(0, Seen(20200101, 1200, "K1A"), 1, 0);
+  details.See(0, Seen(20200102, 1200, "K1B"), 2, 0);
   details.ForgetContacts();
-  details.See(0, Seen(20200103, 1200, "K1C"), 2);
+  details.See(0, Seen(20200103, 1200, "K1C"), 2, 0);
   EXPECT_EQ(details.At(0).contacts, 3);
 }
 
@@ -152,7 +160,7 @@ TEST(ValueDetailsTest, CallsWholeUpTo64BytesThenCutAtACharactersBoundary) {
     engine::ValueDetails details, merged;
     details.AddEntry();
     merged.AddEntry();
-    details.See(0, Seen(20200101, 1200, c.call), 1);
+    details.See(0, Seen(20200101, 1200, c.call), 1, 0);
     const engine::ValueDetails::Entry& e = details.At(0);
     EXPECT_EQ(details.Call(e.first.call), c.kept) << c.call;
     EXPECT_EQ(e.first.call.Cut(), c.cut) << c.call;
@@ -173,7 +181,7 @@ TEST(ValueDetailsTest, LongCallsReplacedAmongTheKeptOnesKeepTheirOwnCalls) {
   };
   for (int n = 0; n < 500; ++n) {
     const auto date = static_cast<std::uint32_t>(20201231 - n);
-    details.See(n % 2, Seen(date, 1200, call(n)), static_cast<std::uint32_t>(n + 1));
+    details.See(n % 2, Seen(date, 1200, call(n)), static_cast<std::uint32_t>(n + 1), 0);
     EXPECT_EQ(details.Call(details.At(n % 2).first.call), call(n));
     if (n > 0) EXPECT_EQ(details.Call(details.At(1 - n % 2).first.call), call(n - 1));
   }
