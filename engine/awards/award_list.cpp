@@ -327,6 +327,37 @@ bool AwardList::Merge(const AwardList& later, const ListProgress& going) {
   return true;
 }
 
+bool AwardList::Reserve(size_t values, const ListProgress& going) {
+  if (values * 10 <= slots_.size() * 7) return true;
+  return Rehash(SlotsFor(values), going);
+}
+
+std::vector<std::vector<std::uint32_t>> AwardList::SlotsByShard(unsigned shards) const {
+  std::vector<std::vector<std::uint32_t>> bySlot(shards);
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    if (!slots_[i].used) continue;
+    // The hash's high bits: its low ones place the value in a table.
+    const std::uint64_t hash = FoldAndHash(KeyOf(slots_[i]), nullptr);
+    bySlot[static_cast<size_t>((hash >> 56) % shards)].push_back(static_cast<std::uint32_t>(i));
+  }
+  return bySlot;
+}
+
+void AwardList::MergeSlots(const AwardList& other, const std::vector<std::uint32_t>& slots) {
+  const size_t values = count_ + slots.size();
+  if (values * 10 > slots_.size() * 7) Rehash(SlotsFor(values), nullptr);
+  for (const std::uint32_t i : slots) {
+    const Slot& slot = other.slots_[i];
+    const std::string_view key = other.KeyOf(slot);
+    const Spelling& spelling = other.spellingAt_[other.entryAt_[i]];
+    size_t at;
+    InsertFolded(key, FoldAndHash(key, nullptr),
+                 std::string_view(other.spellings_.data() + spelling.at, slot.keySize),
+                 slot.confirmed, spelling.order, at);
+    details_.Merge(entryAt_[at], other.details_, other.entryAt_[i]);
+  }
+}
+
 bool AwardList::Present(std::string_view line) const {
   if (slots_.empty()) return false;
   for (const bool confirmed : {false, true}) {

@@ -52,6 +52,15 @@ class AwardList {
   // asking `going` (when given) every some thousand values. False when `going` stopped it: some
   // of the values are then added.
   bool Merge(const AwardList& later, const ListProgress& going = nullptr);
+  // Makes room for `values` values at once, asking `going` (when given) every some thousand
+  // slots; false when it stopped it.
+  bool Reserve(size_t values, const ListProgress& going = nullptr);
+  // The slots of this list's values by shard: a value's shard is given by its hash (the same in
+  // every list), one of `shards` (at most 256).
+  std::vector<std::vector<std::uint32_t>> SlotsByShard(unsigned shards) const;
+  // Adds the values of `other` in its slots `slots` (of one shard, SlotsByShard) as Merge adds
+  // them, without its station calls.
+  void MergeSlots(const AwardList& other, const std::vector<std::uint32_t>& slots);
   // Whether the line `line` (a value, the separator and a label) is in the list.
   bool Present(std::string_view line) const;
   size_t Count() const { return count_; }

@@ -34,7 +34,13 @@ struct alignas(64) Worker {
   // Set when the caller stops, or when an earlier part's error or Ctrl-Z makes this one needless.
   std::atomic<bool> stop{false};
   AwardList* list = nullptr;
-  std::unique_ptr<AwardList> own;  // a later part's list, until it is merged into the first's
+  std::unique_ptr<AwardList> own;  // the part's own list, of several parts
+  // Where a part of several hands its values over (then its own list is emptied): once its
+  // list holds `handOverAt` values, and at its end. Its station calls stay with it.
+  struct SharedValues* shared = nullptr;
+  size_t handOverAt = 0;
+  size_t index = 0;
+  StationCalls stations;
   std::int64_t ofTheEntity = 0;
   std::int64_t records = 0;
   // The order key of the part's first record; each record's is one more than the one before,
@@ -64,6 +70,47 @@ class Finish {
   int done_ = 0;
 };
 
+// The values the workers of several parts have handed over, by shard (of the value's hash), each
+// shard a list of its own behind a lock: each value is held once, however many parts give it,
+// and the workers hand theirs over side by side. The order keys of the contacts make the lists
+// the same whichever part hands over first.
+struct SharedValues {
+  SharedValues(const ConversionState& choices, size_t count) : shards(count) {
+    for (Shard& shard : shards)
+      shard.list.SetLabels(choices.workedLabel, choices.confirmedLabel);
+  }
+  struct Shard {
+    std::mutex mutex;
+    AwardList list;
+  };
+  std::vector<Shard> shards;
+};
+
+// How many shards the workers' values are handed over to: a few for each worker, so that they
+// rarely wait on one another.
+constexpr size_t kShards = 32;
+
+// Hands the values of `worker`'s list over to its shared values and empties the list (its
+// station calls kept by the worker).
+void HandOver(Worker& worker) {
+  AwardList& list = *worker.list;
+  worker.stations.Merge(list.Stations());
+  if (list.Count() > 0) {
+    SharedValues& shared = *worker.shared;
+    const size_t count = shared.shards.size();
+    const std::vector<std::vector<std::uint32_t>> bySlot =
+        list.SlotsByShard(static_cast<unsigned>(count));
+    // Each worker begins with shards of its own.
+    for (size_t k = 0; k < count; ++k) {
+      const size_t s = (worker.index * 5 + k) % count;
+      if (bySlot[s].empty()) continue;
+      std::lock_guard lock(shared.shards[s].mutex);
+      shared.shards[s].list.MergeSlots(list, bySlot[s]);
+    }
+  }
+  list.Clear();
+}
+
 // Reads a worker's part as ScanRecords reads, analysing each record that may hold the entity
 // where it is read; its end or its error go to `worker`.
 void Work(files::File& file, Worker& worker, std::string_view wanted,
@@ -73,6 +120,7 @@ void Work(files::File& file, Worker& worker, std::string_view wanted,
   const auto analyse = [&](std::string_view record) {
     worker.list->SetOrder(worker.firstOrder + static_cast<std::uint64_t>(worker.records));
     if (analyzer.Analyze(*worker.list, record, /*tailFound=*/true)) ++worker.ofTheEntity;
+    if (worker.shared && worker.list->Count() >= worker.handOverAt) HandOver(worker);
   };
   const auto going = [&] { return !worker.stop.load(std::memory_order_relaxed); };
   const ScanHooks hooks{[&](size_t bytes) {
@@ -95,6 +143,8 @@ void Work(files::File& file, Worker& worker, std::string_view wanted,
   } catch (...) {
     worker.error = std::current_exception();
   }
+  // What it read up to its end or its error (a stopped part counts for nothing).
+  if (worker.shared && (worker.end || worker.error)) HandOver(worker);
 }
 
 // Reads each worker's part on a thread of its own, while the caller serves events each
@@ -147,31 +197,29 @@ bool ReadParts(files::File& file, std::vector<Worker>& workers, std::int64_t fro
   return true;
 }
 
-// Merges `later` into `list` on a thread beside the caller, who serves by the interval as while
-// the workers read: however long one of the merge's steps takes (the list's memory made larger
-// at once), the window is served, and a stop ends the merge at its next step. `later`'s memory,
-// hundreds of megabytes maybe, is freed on that thread too, before the next part's merge makes
-// the list grow. False when a serving stopped it.
-bool MergeBeside(AwardList& list, std::unique_ptr<AwardList> later, const WorkerHooks& hooks,
-                 std::int64_t position) {
+// Runs `step` (given a `going` to ask between its steps) on a thread beside the caller, who
+// serves by the interval as while the workers read: however long one of the step's own steps
+// takes (a list's memory made larger at once), the window is served, and a stop ends the step
+// at its next. False when a serving stopped it or the step returned false.
+bool Beside(const WorkerHooks& hooks, std::int64_t position,
+            const std::function<bool(const ListProgress& going)>& step) {
   std::atomic<bool> stop{false};
-  bool merged = false;
-  Finish done;
-  std::thread merging([&] {
-    merged = list.Merge(*later, [&](size_t) { return !stop.load(std::memory_order_relaxed); });
-    later.reset();
-    done.Done();
+  bool done = false;
+  Finish finish;
+  std::thread stepping([&] {
+    done = step([&](size_t) { return !stop.load(std::memory_order_relaxed); });
+    finish.Done();
   });
   bool stopped = false;
-  while (!done.Wait(hooks.interval, 1)) {
+  while (!finish.Wait(hooks.interval, 1)) {
     if (!hooks.serve(position)) {
       stop = true;
       stopped = true;
       break;
     }
   }
-  merging.join();
-  return merged && !stopped;
+  stepping.join();
+  return done && !stopped;
 }
 
 // Merges the later parts' lists into the first's, one after another in the log's order, as far
@@ -193,7 +241,12 @@ std::optional<std::int64_t> MergeInOrder(std::vector<Worker>& workers, WorkerCou
   }
   for (size_t i = 0; i < workers.size(); ++i) {
     Worker& worker = workers[i];
-    if (i > 0 && !MergeBeside(*workers[0].list, std::move(worker.own), hooks, position))
+    if (i > 0 && !Beside(hooks, position, [&](const ListProgress& going) {
+          // `later`'s memory, hundreds of megabytes maybe, is freed on that thread too.
+          const bool merged = workers[0].list->Merge(*worker.own, going);
+          worker.own.reset();
+          return merged;
+        }))
       return std::nullopt;
     counts.records += worker.records;
     counts.ofTheEntity += worker.ofTheEntity;
@@ -203,6 +256,62 @@ std::optional<std::int64_t> MergeInOrder(std::vector<Worker>& workers, WorkerCou
     if (worker.end->ctrlZ || i + 1 == workers.size()) return worker.end->dataEnd;
   }
   return std::nullopt;
+}
+
+// What the parts of several read, put together in `list` as one reading in order gives it: as
+// far as the data goes, to the error of the last part (thrown once the records before it are
+// in) or a Ctrl-Z in it. An error or a Ctrl-Z in an earlier part sets `again` (the later parts'
+// values are in the shared ones already: the data is to be read again in one part). Returns
+// where the data ended; nothing when a serving stopped the putting together or a part was cut
+// short.
+std::optional<std::int64_t> GatherShared(std::vector<Worker>& workers, SharedValues& shared,
+                                         AwardList& list, WorkerCounts& counts,
+                                         const WorkerHooks& hooks, std::int64_t position,
+                                         bool& again) {
+  counts = {};
+  again = false;
+  size_t last = 0;  // the last part with data
+  for (size_t i = 0; i < workers.size(); ++i)
+    if (workers[i].from < workers[i].to) last = i;
+  std::optional<std::int64_t> dataEnd;
+  std::exception_ptr error;
+  for (size_t i = 0; i < workers.size() && !dataEnd && !error; ++i) {
+    Worker& worker = workers[i];
+    counts.records += worker.records;
+    counts.ofTheEntity += worker.ofTheEntity;
+    const bool ends = worker.error || (worker.end && worker.end->ctrlZ);
+    if (ends && i < last) {
+      again = true;
+      return std::nullopt;
+    }
+    if (worker.error) {
+      error = worker.error;
+      break;
+    }
+    if (!worker.end) return std::nullopt;
+    counts.hash = counts.hash + worker.end->hash;  // the parts' hashes add up to the data's
+    if (worker.end->ctrlZ || i + 1 == workers.size()) dataEnd = worker.end->dataEnd;
+  }
+  // A run that will end with values says so before the list grows (the caller then lets go of
+  // what an earlier run left); one that ends in an error or a stop leaves it.
+  size_t values = 0;
+  for (const SharedValues::Shard& shard : shared.shards)
+    values += shard.list.Count();
+  if (hooks.read && !error && values > 0) hooks.read();
+  const bool gathered = Beside(hooks, position, [&](const ListProgress& going) {
+    if (!list.Reserve(values, going)) return false;
+    // The shards hold values apart from one another; each is freed once it is in.
+    for (SharedValues::Shard& shard : shared.shards) {
+      if (!list.Merge(shard.list, going)) return false;
+      shard.list.Clear();
+    }
+    return true;
+  });
+  if (!gathered) return std::nullopt;
+  for (const Worker& worker : workers)
+    list.Stations().Merge(worker.stations);
+  if (error) std::rethrow_exception(error);
+  return dataEnd;
 }
 
 }  // namespace
@@ -256,27 +365,47 @@ std::optional<std::int64_t> ReadWithWorkers(files::File& file, std::int64_t from
       PartStarts(file, from, to, sizes, [&] { return going(kPartSearchBlock); });
   if (!starts) return std::nullopt;
 
-  // The first part's values go straight into `list`; each later part's into a list of its own.
+  // One part's values go straight into `list`. Of several, each part's go into a list of its
+  // own, handed over to the shared values now and then: a value is held by them once, and by
+  // the parts' lists only since their last handing over.
   std::vector<Worker> workers(starts->size());
+  std::optional<SharedValues> shared;
+  if (workers.size() > 1) shared.emplace(choices, kShards);
   for (size_t i = 0; i < workers.size(); ++i) {
     Worker& worker = workers[i];
     worker.from = (*starts)[i];
     worker.to = i + 1 < workers.size() ? (*starts)[i + 1] : to;
     worker.firstOrder = static_cast<std::uint64_t>(i) << kPartOrderBits;
-    if (i == 0) {
+    worker.index = i;
+    if (!shared) {
       worker.list = &list;
       continue;
     }
     worker.own = std::make_unique<AwardList>();
     worker.own->SetLabels(choices.workedLabel, choices.confirmedLabel);
     worker.list = worker.own.get();
+    worker.shared = &*shared;
+    worker.handOverAt = std::max<size_t>(1, sizes.handOverAt);
   }
   if (!ReadParts(file, workers, from, wanted, choices, sizes.blockSize, hooks)) return std::nullopt;
   for (const Worker& worker : workers)
     position += worker.passed.load(std::memory_order_relaxed);
 
   pacer.Served();
-  return MergeInOrder(workers, counts, hooks, position);
+  if (!shared) return MergeInOrder(workers, counts, hooks, position);
+  bool again = false;
+  const std::optional<std::int64_t> end =
+      GatherShared(workers, *shared, list, counts, hooks, position, again);
+  if (!again) return end;
+  // An error or a Ctrl-Z before the last part: the data is read again in one part, which meets
+  // it as a reading in order does.
+  workers.clear();
+  shared.reset();
+  list.Clear();
+  WorkerSizes one = sizes;
+  one.parts = 1;
+  one.cutsFrom.clear();
+  return ReadWithWorkers(file, from, to, choices, list, hooks, counts, one);
 }
 
 }  // namespace engine

@@ -31,6 +31,9 @@ struct WorkerSizes {
   // data's start, in the parts' order: when given, the data is cut into one part more than
   // these, whatever `parts` says; none: `parts` - 1 places evenly spaced over the data.
   std::vector<std::int64_t> cutsFrom;
+  // Of several parts, how many values a part's list gathers before it hands them over to the
+  // values shared by all parts (and at its end): what each worker holds beside them.
+  size_t handOverAt = 8192;
 };
 
 // Where each part of `file[from, to)` begins: `from`, then for each place to cut at (`sizes`)

@@ -266,6 +266,9 @@ std::string KeptDetails(const std::string& log, const engine::ConversionState& s
             std::string(details.Call(e.first.call)) + (e.first.call.Cut() ? "~" : "") + " " +
             std::to_string(e.first.when.date) + " " + details.Mode(e.first.mode).data() + " " +
             std::to_string(e.bandsWorked) + " " + std::to_string(e.sources) + ":";
+    unsigned source = 0;
+    if (const engine::KeptContact* submit = details.Submit(list.SortedEntry(i), source))
+      kept += " submit " + std::string(details.Call(submit->call)) + " " + std::to_string(source);
     kept += "\n";
   }
   return kept;
@@ -290,11 +293,17 @@ TEST(RunResultWorkers, EveryCutKeepsWhatOneReadingKeeps) {
       << whole;
   const auto size = static_cast<std::int64_t>(log.size());
   for (std::int64_t at = 0; at <= size; at += 7) {
-    EXPECT_EQ(KeptDetails(log, state, {64, 2, {at}}), whole) << "cut from " << at;
-    // Three parts and five, their middle cuts moving the other way.
-    EXPECT_EQ(KeptDetails(log, state, {64, 0, {at, size - at}}), whole) << "cuts from " << at;
-    EXPECT_EQ(KeptDetails(log, state, {64, 0, {at / 2, at, size - at, size - at / 2}}), whole)
-        << "cuts from " << at;
+    // The parts' values handed over at their ends, and after every record.
+    for (const size_t handOverAt : {size_t{8192}, size_t{1}}) {
+      EXPECT_EQ(KeptDetails(log, state, {64, 2, {at}, handOverAt}), whole) << "cut from " << at;
+      // Three parts and five, their middle cuts moving the other way.
+      EXPECT_EQ(KeptDetails(log, state, {64, 0, {at, size - at}, handOverAt}), whole)
+          << "cuts from " << at;
+      EXPECT_EQ(
+          KeptDetails(log, state, {64, 0, {at / 2, at, size - at, size - at / 2}, handOverAt}),
+          whole)
+          << "cuts from " << at;
+    }
   }
 }
 
@@ -322,7 +331,7 @@ TEST(RunResultWorkers, EveryCutKeepsWhatOneReadingKeepsAtTheEdges) {
                    Field("VUCC_GRIDS", "FN31,FN32,fn31") + Field("QSL_RCVD", "Y")) +
            Contact("K1C", "20200103", "1200", "MA,Essex", Field("GRIDSQUARE", "FN32aa")),
        "\x01"
-       "FN32     - Confirm. 2 K1B 20200102  0 1:\n"},
+       "FN32     - Confirm. 2 K1B 20200102  0 1: submit K1B 1\n"},
       {"one park at two places", "POTA", "Confirm.",
        Contact("K1A", "20200101", "1200", "MA,Essex",
                Field("POTA_REF", "K-0001@US-CA,K-0001@US-NV")) +
@@ -343,7 +352,7 @@ TEST(RunResultWorkers, EveryCutKeepsWhatOneReadingKeepsAtTheEdges) {
            Contact("K1C", "20200103", "1200", "MA,Essex") +
            Contact("K1D", "20200102", "1200", "NY,Kings", Field("QSL_RCVD", "Y")) +
            Contact("K1E", "20200104", "1200", "NY,Kings"),
-       "MA,Essex     - Worked 3 K1B 20200101  0 1:\n"},
+       "MA,Essex     - Worked 3 K1B 20200101  0 1: submit K1B 1\n"},
       {"long calls, old dates", "", "Confirm.",
        Contact(longCall + "1", "20200105", "1200", "MA,Essex") +
            Contact("VK9ABC/MM/QRPLO", "09991231", "1200", "MA,Essex") +
@@ -359,8 +368,11 @@ TEST(RunResultWorkers, EveryCutKeepsWhatOneReadingKeepsAtTheEdges) {
     if (*c.award) state.awards[0] = *engine::ParseAwardChoice(c.award);
     const std::string whole = KeptDetails(c.log, state, {64, 1, {}});
     EXPECT_NE(whole.find(c.expected), std::string::npos) << c.name << "\n" << whole;
-    for (std::int64_t at = 0; at <= static_cast<std::int64_t>(c.log.size()); ++at)
+    for (std::int64_t at = 0; at <= static_cast<std::int64_t>(c.log.size()); ++at) {
       ASSERT_EQ(KeptDetails(c.log, state, {64, 2, {at}}), whole) << c.name << ", cut from " << at;
+      ASSERT_EQ(KeptDetails(c.log, state, {64, 2, {at}, 1}), whole)
+          << c.name << ", cut from " << at << ", handed over after every record";
+    }
   }
 }
 
