@@ -10,6 +10,7 @@
 
 #include "engine/awards/analyze_record.h"
 #include "engine/awards/entity_reach.h"
+#include "engine/base/freed_memory.h"
 #include "engine/reading/part_reader.h"
 #include "engine/run/event_pacer.h"
 #include "engine/run/usable_cores.h"
@@ -305,6 +306,9 @@ std::optional<std::int64_t> GatherShared(std::vector<Worker>& workers, SharedVal
       if (!list.Merge(shard.list, going)) return false;
       shard.list.Clear();
     }
+    // The shards were made on the workers' threads, whose memory the allocator may keep apart:
+    // handed back, it is there for what the run makes next.
+    ReturnFreedMemory();
     return true;
   });
   if (!gathered) return std::nullopt;

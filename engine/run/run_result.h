@@ -8,6 +8,7 @@
 
 #include "engine/awards/value_details.h"
 #include "engine/base/held_apart.h"
+#include "engine/base/short_text.h"
 #include "engine/base/user_text.h"
 #include "engine/run/credit_standing.h"
 
@@ -22,9 +23,9 @@ struct ReadBack;
 // read as Windows-1252 (DisplayText()).
 struct ResultContact {
   std::string call;
-  std::string date;
-  std::string time;
-  std::string band;
+  ShortText<8> date;
+  ShortText<6> time;
+  ShortText<8> band;  // the longest of Bands() is "2190m", "1.25cm", "submm"
   std::string mode;
   // The date is eight digits but none of the ADIF's (a year before 1930, a month or day out of
   // range): shown as logged, ordered after every valid one.

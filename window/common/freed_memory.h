@@ -3,12 +3,11 @@
 #include <thread>
 #include <utility>
 
+#include "engine/base/freed_memory.h"
+
 namespace window {
 
-// Hands the memory that the program has freed back to the system where the allocator keeps it
-// (glibc keeps what lay among other allocations, a large run's millions of small lines among
-// them); elsewhere nothing happens.
-void ReturnFreedMemory();
+using engine::ReturnFreedMemory;
 
 // Frees what it is given on a thread of its own, one thing after another, and then hands the
 // freed memory back to the system: the list or the result of a run of millions of values takes

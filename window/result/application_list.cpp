@@ -28,7 +28,7 @@ bool AllDigits(const std::string& text) {
 }
 
 QString DateText(const engine::ResultContact& contact) {
-  const std::string& d = contact.date;
+  const std::string d = contact.date.str();
   if (contact.dateAsLogged || d.size() != 8 || !AllDigits(d)) return Utf8(d);
   return Utf8(d.substr(0, 4) + "-" + d.substr(4, 2) + "-" + d.substr(6, 2));
 }
@@ -84,8 +84,9 @@ ApplicationList ApplicationOf(const engine::ResultTab& tab,
     granted += row.credit == engine::ResultCredit::kGranted;
     if (row.credit != engine::ResultCredit::kToSubmit || !row.submit) continue;
     const engine::ResultContact& c = *row.submit;
-    application.rows.push_back({Utf8(row.value), Utf8(c.call), DateText(c), TimeText(c.time),
-                                Utf8(c.band), Utf8(c.mode), SourceText(row.submitSource, english)});
+    application.rows.push_back({Utf8(row.value), Utf8(c.call), DateText(c), TimeText(c.time.str()),
+                                Utf8(c.band.str()), Utf8(c.mode),
+                                SourceText(row.submitSource, english)});
   }
   application.counts =
       Tr(QT_TRANSLATE_NOOP("window::Application", "%1 of %2 confirmed, %3 granted"), english)

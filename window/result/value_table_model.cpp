@@ -25,7 +25,7 @@ bool AllDigits(const std::string& text) {
 
 // A contact's date as YYYY-MM-DD when it is one of the ADIF's, else as logged.
 QString DateText(const engine::ResultContact& contact) {
-  const std::string& date = contact.date;
+  const std::string date = contact.date.str();
   if (contact.dateAsLogged || date.size() != 8 || !AllDigits(date)) return Utf8(date);
   return Utf8(date.substr(0, 4) + "-" + date.substr(4, 2) + "-" + date.substr(6, 2));
 }
@@ -41,10 +41,10 @@ QString TimeText(const std::string& time) {
 // A contact's date and time as one text that sorts in time order: the time padded to HHMMSS; a
 // missing or malformed date, and a missing time, after every valid one.
 std::string WhenText(const engine::ResultContact& contact) {
-  std::string time = contact.time.empty() ? "~" : contact.time;
+  std::string time = contact.time.empty() ? "~" : contact.time.str();
   if (time.size() < 6) time.append(6 - time.size(), '0');
   const bool dated = !contact.date.empty() && !contact.dateAsLogged;
-  return (dated ? contact.date : std::string("~")) + time;
+  return (dated ? contact.date.str() : std::string("~")) + time;
 }
 
 QString WhenKey(const engine::ResultContact& contact) {
@@ -154,7 +154,7 @@ QString ValueTableModel::Text(const engine::ResultRow& row, int column) const {
     case kFirstDate:
       return first ? DateText(*first) : QString();
     case kFirstBand:
-      return first ? Utf8(first->band) : QString();
+      return first ? Utf8(first->band.str()) : QString();
     case kFirstMode:
       return first ? Utf8(first->mode) : QString();
     case kConfirmedBy: {
@@ -191,8 +191,8 @@ QString ValueTableModel::CreditText(const engine::ResultRow& row, bool english) 
       QStringList parts;
       parts << Utf8(c.call);
       QString when = DateText(c);
-      if (!c.time.empty()) when = (when + ' ' + TimeText(c.time)).trimmed();
-      for (const QString& part : {when, Utf8(c.band), Utf8(c.mode)}) {
+      if (!c.time.empty()) when = (when + ' ' + TimeText(c.time.str())).trimmed();
+      for (const QString& part : {when, Utf8(c.band.str()), Utf8(c.mode)}) {
         if (!part.isEmpty()) parts << part;
       }
       if (row.submitSource & engine::kSourceLotw) parts << text(QT_TR_NOOP("LoTW"));
@@ -296,7 +296,7 @@ SortKeysMaker ValueTableModel::KeysOf(int column) const {
         keys.texts.assign(keys.owned.begin(), keys.owned.end());
         break;
       case kFirstBand:
-        texts([](const engine::ResultContact& first) -> const std::string& { return first.band; });
+        texts([](const engine::ResultContact& first) { return std::string_view(first.band); });
         break;
       case kFirstMode:
         texts([](const engine::ResultContact& first) -> const std::string& { return first.mode; });
@@ -333,7 +333,7 @@ QVariant ValueTableModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
       // The time of the first contact beside its date.
       if (index.column() == kFirstDate && row.first && !row.first->time.empty()) {
-        return tr("%1 at %2").arg(DateText(*row.first), TimeText(row.first->time));
+        return tr("%1 at %2").arg(DateText(*row.first), TimeText(row.first->time.str()));
       }
       if (index.column() == kChase && !ChaseOf(row).empty()) return Utf8(ChaseOf(row));
       if (index.column() == kValue && !row.onList)

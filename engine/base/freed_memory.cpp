@@ -1,11 +1,11 @@
-#include "window/common/freed_memory.h"
+#include "engine/base/freed_memory.h"
 
 #include <cstdlib>  // defines __GLIBC__ where it is glibc
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
-namespace window {
+namespace engine {
 
 void ReturnFreedMemory() {
 #if defined(__GLIBC__)
@@ -13,4 +13,4 @@ void ReturnFreedMemory() {
 #endif
 }
 
-}  // namespace window
+}  // namespace engine
