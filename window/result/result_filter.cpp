@@ -68,6 +68,16 @@ void ResultFilter::SetSource(QAbstractItemModel* model, const ResultFilter* same
               SourceChanged(topLeft.column(), bottomRight.column());
             });
   }
+  if (box_) {
+    connect(box_, &BoxRowsModel::filled, this, [this] {
+      // A sort made again for the new cells says so as it ends.
+      if (resorting_) {
+        resorting_ = false;
+        return;
+      }
+      if (!busy()) emit settled();
+    });
+  }
   Q_ASSERT(box_ || !model);
   order_.clear();
   sortColumn_ = -1;
@@ -144,10 +154,9 @@ void ResultFilter::SourceChanged(int left, int right) {
     // Sorted again by the new keys: sort() does nothing for the column it sorts by already.
     const int column = sortColumn_;
     sortColumn_ = -1;
+    resorting_ = true;
     sort(column, sortOrder_);
-    return;  // settled() comes as the sort ends
   }
-  if (!busy()) emit settled();
 }
 
 void ResultFilter::Show(std::vector<int> order, QAbstractItemModel::LayoutChangeHint hint) {

@@ -96,6 +96,7 @@ class ResultFilter : public QAbstractProxyModel {
   int sortColumn_ = -1;
   Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
   bool sorting_ = false;
+  bool resorting_ = false;  // sorted again as the source's cells were filled
   // Of each source row: its status (engine::ResultStatus) and, in the next bit up, whether it
   // was written; read in one pass, so that filtering and showing a sort read no row again.
   std::vector<unsigned char> rowFlags_;

@@ -37,9 +37,13 @@ class BoxRowsModel : public QAbstractTableModel {
   virtual const engine::ResultTab& tab() const = 0;
   // What `column` sorts by (in ascending order; equal keys keep the rows' order).
   virtual SortKeysMaker KeysOf(int column) const = 0;
-  // Whether some of its cells are still to be filled (they come with dataChanged); a CSV of the
-  // rows waits for them.
+  // Whether some of its cells are still to be filled (they come with dataChanged, then filled());
+  // a CSV of the rows waits for them.
   virtual bool filling() const { return false; }
+
+ signals:
+  // The cells that were to be filled are (filling() is false from now on).
+  void filled();
 };
 
 // -1, 0 or 1 as `a` sorts before, with or after `b`, without regard to case: as QString::compare

@@ -107,10 +107,18 @@ const char* ValueTableModel::ColumnName(int column) {
 }
 
 void ValueTableModel::setChase(std::vector<std::string> cells) {
-  cells.resize(tab().rows.size());
-  chase_ = std::make_shared<const std::vector<std::string>>(std::move(cells));
+  const bool shown = chase_ != nullptr;
+  // None (the contacts could not be read): the column stays empty, with no room for it made.
+  if (cells.empty()) {
+    chase_.reset();
+  } else {
+    cells.resize(tab().rows.size());
+    chase_ = std::make_shared<const std::vector<std::string>>(std::move(cells));
+  }
   fillingChase_ = false;
-  if (rowCount() > 0) emit dataChanged(index(0, kChase), index(rowCount() - 1, kChase));
+  if ((shown || chase_) && rowCount() > 0)
+    emit dataChanged(index(0, kChase), index(rowCount() - 1, kChase));
+  emit filled();
 }
 
 const std::string& ValueTableModel::ChaseOf(const engine::ResultRow& row) const {

@@ -113,6 +113,19 @@ TEST(ResultFilterTest, CallsToChaseFilledLaterAreShownAndSortedBy) {
   EXPECT_EQ(changed, 1);
   EXPECT_EQ(Values(filter).mid(0, 2), (QStringList{"Zeta", "Beta, \"the second\""}));
   EXPECT_EQ(filter.index(0, ValueTableModel::kChase).data().toString(), "W1AW");
+
+  // No calls at all (the contacts could not be read): settled, nothing to show anew.
+  ValueTableModel none(SampleResult(), 0);
+  none.expectChase();
+  ResultFilter rows;
+  rows.setSourceModel(&none);
+  settled = changed = 0;
+  QObject::connect(&rows, &ResultFilter::settled, [&] { ++settled; });
+  QObject::connect(&rows, &QAbstractItemModel::dataChanged, [&] { ++changed; });
+  none.setChase({});
+  EXPECT_FALSE(rows.busy());
+  EXPECT_EQ(settled, 1);
+  EXPECT_EQ(changed, 0);
 }
 
 TEST(ResultFilterTest, TextsCompareAsQtComparesThemWithoutRegardToCase) {
