@@ -1,7 +1,9 @@
 #include "window/result/result_page.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QRegularExpression>
@@ -80,6 +82,12 @@ ResultPage::ResultPage(std::shared_ptr<const engine::RunResult> result, int tab,
 
   valueFilter_->setSourceModel(values_);
   SetUpTable(ui_->valueTable, valueFilter_);
+  ui_->valueTable->viewport()->installEventFilter(this);
+  // A column's border dragged (or double-clicked) in the header: the user's widths stay.
+  connect(ui_->valueTable->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+    if (!fittingColumns_ && QGuiApplication::mouseButtons() != Qt::NoButton)
+      columnsSetByUser_ = true;
+  });
   ui_->valueTable->setObjectName("valueTable");
   // The grids get their rows when first shown (SetUpGrid, SetUpModes).
   // The DXCC Challenge counts the entities' band slots.
@@ -171,6 +179,22 @@ void ResultPage::showEvent(QShowEvent* event) {
   }
 }
 
+bool ResultPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui_->valueTable->viewport() && event->type() == QEvent::Resize && columnsFitted_ &&
+      !columnsSetByUser_ && !refitPending_) {
+    // Once the layout has settled: one fitting for a drag's many sizes in a row.
+    refitPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          refitPending_ = false;
+          if (!columnsSetByUser_) FitColumns(valueTable());
+        },
+        Qt::QueuedConnection);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void ResultPage::FitColumns(QTableView* table) {
   // Measured on the header and the rows in view, never on all rows: a million stay quick.
   QHeaderView* header = table->horizontalHeader();
@@ -188,8 +212,10 @@ void ResultPage::FitColumns(QTableView* table) {
   }
   // A long text (the calls to chase) cut to what the window holds is shown whole in its tooltip.
   const std::vector<int> widths = FittedWidths(wanted, table->viewport()->width());
+  fittingColumns_ = true;
   for (size_t column = 0; column < widths.size(); ++column)
     table->setColumnWidth(static_cast<int>(column), widths[column]);
+  fittingColumns_ = false;
 }
 
 void ResultPage::AddMap() {
@@ -260,7 +286,7 @@ void ResultPage::showContacts(ContactsLoader* loader) {
   const auto fill = [this, loader] {
     values_->setChase(loader->TakeChaseCells(tab_));
     // The columns fitted to the calls come in, once the table is shown.
-    if (columnsFitted_) FitColumns(valueTable());
+    if (columnsFitted_ && !columnsSetByUser_) FitColumns(valueTable());
   };
   if (loader->state() == ContactsLoader::State::kReading) {
     values_->expectChase();

@@ -90,6 +90,8 @@ class ResultPage : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // The table's room changed: its columns fit it again (until the user sets their widths).
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SetUpTable(QTableView* table, ResultFilter* filter);
@@ -113,6 +115,11 @@ class ResultPage : public QWidget {
   ResultFilter* modeFilter_;
   ModeTotalsModel* modeTotals_ = nullptr;  // made with the mode grid's rows
   bool columnsFitted_ = false;
+  // Whether the user has set a width of the table's columns himself: the window's size then no
+  // longer refits them.
+  bool columnsSetByUser_ = false;
+  bool fittingColumns_ = false;
+  bool refitPending_ = false;
   MapPage* map_ = nullptr;
   ContactsPane* contacts_ = nullptr;
 };

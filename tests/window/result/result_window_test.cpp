@@ -229,6 +229,33 @@ TEST_F(ResultWindowTest, TheColumnsFitTheirContentsWithinTheWindow) {
   }
 }
 
+// A window made larger fits its columns again, the long calls to chase whole where there is
+// room; once the user has set a column's width himself, the window's size leaves them.
+TEST_F(ResultWindowTest, TheColumnsFitAgainAsTheWindowGrowsUntilTheUserSetsThem) {
+  auto result = SampleResult(dir.File("out.txt"));
+  std::vector<std::string> chase = SampleChase(0);
+  chase[1] = "DL1XYZ, F5AAA, G4BBB, I2CCC, EA3DDD, OK1EEE, SP5FFF, UA3GGG, JA1HHH, VK2III";
+  Open(result, {chase, SampleChase(1)});
+  window->resize(700, 460);
+  QTableView* table = Page(0)->valueTable();
+  ASSERT_TRUE(window_testing::WaitUntil([&] { return table->viewport()->width() < 700; }));
+  QCoreApplication::processEvents();
+  ASSERT_LT(table->columnWidth(8), ContentWidth(*table, 8));
+  window->resize(2400, 460);
+  ASSERT_TRUE(
+      window_testing::WaitUntil([&] { return table->columnWidth(8) == ContentWidth(*table, 8); }));
+
+  QHeaderView* header = table->horizontalHeader();
+  const QPoint at(header->sectionViewportPosition(0) + 5, header->height() / 2);
+  QTest::mousePress(header->viewport(), Qt::LeftButton, {}, at);
+  header->resizeSection(8, 60);
+  QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, at);
+  window->resize(900, 460);
+  QTest::qWait(50);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(table->columnWidth(8), 60);
+}
+
 TEST_F(ResultWindowTest, NeededIsOfferedForAnAwardWithAListOnly) {
   Open();
   QComboBox* filter = Filter(0);
