@@ -240,10 +240,16 @@ TEST_F(ResultWindowTest, TheColumnsFitAgainAsTheWindowGrowsUntilTheUserSetsThem)
   QTableView* table = Page(0)->valueTable();
   ASSERT_TRUE(window_testing::WaitUntil([&] { return table->viewport()->width() < 700; }));
   QCoreApplication::processEvents();
-  ASSERT_LT(table->columnWidth(8), ContentWidth(*table, 8));
+  const int narrow = table->columnWidth(8);
+  ASSERT_LT(narrow, ContentWidth(*table, 8));
+  // As wide as the screen lets it be: the calls get the room it gives, whole where it is enough.
   window->resize(2400, 460);
-  ASSERT_TRUE(
-      window_testing::WaitUntil([&] { return table->columnWidth(8) == ContentWidth(*table, 8); }));
+  ASSERT_TRUE(window_testing::WaitUntil([&] { return table->columnWidth(8) > narrow; }));
+  QCoreApplication::processEvents();
+  int used = 0;
+  for (int column = 0; column < table->model()->columnCount(); ++column)
+    used += ContentWidth(*table, column);
+  if (used <= table->viewport()->width()) EXPECT_EQ(table->columnWidth(8), ContentWidth(*table, 8));
 
   QHeaderView* header = table->horizontalHeader();
   const QPoint at(header->sectionViewportPosition(0) + 5, header->height() / 2);
