@@ -314,17 +314,20 @@ bool AwardList::Merge(const AwardList& later, const ListProgress& going) {
   stations_.Merge(later.stations_);
   for (size_t i = 0; i < later.slots_.size(); ++i) {
     if (going && (i + 1) % kStepValues == 0 && !going(kStepValues)) return false;
-    const Slot& slot = later.slots_[i];
-    if (!slot.used) continue;
-    size_t at;
-    const std::string_view key = later.KeyOf(slot);
-    const Spelling& spelling = later.spellingAt_[later.entryAt_[i]];
-    InsertFolded(key, FoldAndHash(key, nullptr),
-                 std::string_view(later.spellings_.data() + spelling.at, slot.keySize),
-                 slot.confirmed, spelling.order, at);
-    details_.Merge(entryAt_[at], later.details_, later.entryAt_[i]);
+    if (!later.slots_[i].used) continue;
+    MergeSlot(later, i, FoldAndHash(later.KeyOf(later.slots_[i]), nullptr));
   }
   return true;
+}
+
+void AwardList::MergeSlot(const AwardList& other, size_t i, std::uint64_t hash) {
+  const Slot& slot = other.slots_[i];
+  const Spelling& spelling = other.spellingAt_[other.entryAt_[i]];
+  size_t at;
+  InsertFolded(other.KeyOf(slot), hash,
+               std::string_view(other.spellings_.data() + spelling.at, slot.keySize),
+               slot.confirmed, spelling.order, at);
+  details_.Merge(entryAt_[at], other.details_, other.entryAt_[i]);
 }
 
 bool AwardList::Reserve(size_t values, const ListProgress& going) {
@@ -332,30 +335,22 @@ bool AwardList::Reserve(size_t values, const ListProgress& going) {
   return Rehash(SlotsFor(values), going);
 }
 
-std::vector<std::vector<std::uint32_t>> AwardList::SlotsByShard(unsigned shards) const {
-  std::vector<std::vector<std::uint32_t>> bySlot(shards);
+std::vector<std::vector<AwardList::ShardSlot>> AwardList::SlotsByShard(unsigned shards) const {
+  std::vector<std::vector<ShardSlot>> bySlot(shards);
   for (size_t i = 0; i < slots_.size(); ++i) {
     if (!slots_[i].used) continue;
     // The hash's high bits: its low ones place the value in a table.
     const std::uint64_t hash = FoldAndHash(KeyOf(slots_[i]), nullptr);
-    bySlot[static_cast<size_t>((hash >> 56) % shards)].push_back(static_cast<std::uint32_t>(i));
+    bySlot[static_cast<size_t>((hash >> 56) % shards)].push_back(
+        {static_cast<std::uint32_t>(i), hash});
   }
   return bySlot;
 }
 
-void AwardList::MergeSlots(const AwardList& other, const std::vector<std::uint32_t>& slots) {
-  const size_t values = count_ + slots.size();
-  if (values * 10 > slots_.size() * 7) Rehash(SlotsFor(values), nullptr);
-  for (const std::uint32_t i : slots) {
-    const Slot& slot = other.slots_[i];
-    const std::string_view key = other.KeyOf(slot);
-    const Spelling& spelling = other.spellingAt_[other.entryAt_[i]];
-    size_t at;
-    InsertFolded(key, FoldAndHash(key, nullptr),
-                 std::string_view(other.spellings_.data() + spelling.at, slot.keySize),
-                 slot.confirmed, spelling.order, at);
-    details_.Merge(entryAt_[at], other.details_, other.entryAt_[i]);
-  }
+void AwardList::MergeSlots(const AwardList& other, const std::vector<ShardSlot>& slots) {
+  Reserve(count_ + slots.size());
+  for (const ShardSlot& slot : slots)
+    MergeSlot(other, slot.slot, slot.hash);
 }
 
 bool AwardList::Present(std::string_view line) const {

@@ -55,12 +55,17 @@ class AwardList {
   // Makes room for `values` values at once, asking `going` (when given) every some thousand
   // slots; false when it stopped it.
   bool Reserve(size_t values, const ListProgress& going = nullptr);
+  // A slot of this list's values and its value's hash.
+  struct ShardSlot {
+    std::uint32_t slot;
+    std::uint64_t hash;
+  };
   // The slots of this list's values by shard: a value's shard is given by its hash (the same in
   // every list), one of `shards` (at most 256).
-  std::vector<std::vector<std::uint32_t>> SlotsByShard(unsigned shards) const;
+  std::vector<std::vector<ShardSlot>> SlotsByShard(unsigned shards) const;
   // Adds the values of `other` in its slots `slots` (of one shard, SlotsByShard) as Merge adds
   // them, without its station calls.
-  void MergeSlots(const AwardList& other, const std::vector<std::uint32_t>& slots);
+  void MergeSlots(const AwardList& other, const std::vector<ShardSlot>& slots);
   // Whether the line `line` (a value, the separator and a label) is in the list.
   bool Present(std::string_view line) const;
   size_t Count() const { return count_; }
@@ -114,6 +119,8 @@ class AwardList {
   bool InsertFolded(std::string_view key, std::uint64_t hash, std::string_view value,
                     bool confirmed, std::uint64_t order, size_t& slotAt);
   void Fill(Slot& slot, std::string_view key, std::uint64_t hash, bool confirmed);
+  // Adds the value of `other`'s slot `i` (its key hashed to `hash`) and its details.
+  void MergeSlot(const AwardList& other, size_t i, std::uint64_t hash);
   void Grow();
   // The table of `size` slots (a power of two) that holds the values, asking `going` (when
   // given) every some thousand slots; false when it stopped it: the table is then as it was.

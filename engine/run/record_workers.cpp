@@ -99,7 +99,7 @@ void HandOver(Worker& worker) {
   if (list.Count() > 0) {
     SharedValues& shared = *worker.shared;
     const size_t count = shared.shards.size();
-    const std::vector<std::vector<std::uint32_t>> bySlot =
+    const std::vector<std::vector<AwardList::ShardSlot>> bySlot =
         list.SlotsByShard(static_cast<unsigned>(count));
     // Each worker begins with shards of its own.
     for (size_t k = 0; k < count; ++k) {
